@@ -1,0 +1,88 @@
+#pragma once
+
+// Steps of the wired state machine, carried in Event::type.
+// Wrapped in a struct so that the short names stay out of the global scope.
+struct OneWireEventType
+{
+    enum Value {
+        None = 0,
+        CloseLink = 1,
+        StopPortScan = 2,
+        PortLost = 3,
+        PortOpened = 4,
+        CheckActivation = 5,
+        DeactivateCordex = 6,
+        ActivateCordex = 7,
+        DetectUnit = 8,
+        CheckUnitMode = 9,
+        RetryUnitVersion = 10,
+        ReadUnitVersion = 11,
+        UnitNotFound = 12,
+        KeepAlive = 13,
+        PollSensors = 14,
+        RecoverLink = 15,
+        RestoreFastMode = 16,
+        InterruptConnection = 17,
+        DisconnectUnit = 18,
+        CheckBootloaderReply = 19,
+        ConnectDegraded = 20,
+        ReadUnitInfo = 21,
+        ReadUnitSettings = 22,
+        UnitConnected = 23,
+        StartCordexUpdate = 24,
+        EnterCordexBootloader = 25,
+        RetryCordexBootloader = 26,
+        BeginCordexUpload = 27,
+        SendCordexBlock = 28,
+        CordexUpdateFailed = 29,
+        CordexUpdateSucceeded = 30,
+        RestartCordex = 31,
+        RetryCordexRestart = 32,
+        RetryCordexBlocks = 33,
+        CheckCordexRestart = 34,
+        StartUnitUpdate = 35,
+        EnterUnitBootloader = 36,
+        RetryUnitBootloader = 37,
+        BeginUnitUpload = 38,
+        SendUnitBlock = 39,
+        RestartUnit = 40,
+        RetryUnitRestart = 41,
+        RestoreUnitSettings = 42,
+        RetryUnitBlocks = 43,
+        ReconnectUnit = 44,
+        ReidentifyUnit = 45,
+        ResumeUnitUpload = 46,
+        CheckUnitRestart = 47,
+        UnitUpdateSucceeded = 48,
+        UnitUpdateFailed = 49,
+        SaveSettings = 50,
+        RestoreFactorySettings = 51,
+        RestoreDefaultSettings = 52,
+        AuthorizePin = 53,
+        ClearDtc = 54,
+    };
+};
+
+// Small actions that a command's result runs just before its follow-up event is queued,
+// carried in Event::sub.
+struct OneWireResultAction
+{
+    enum Value {
+        NoAction = 0,
+        PublishSensors = 1,
+        SettingsWritten = 2,
+        SettingWriteFailed = 3,
+        DefaultsRestored = 4,
+        DefaultsRestoreFailed = 5,
+        FactoryRestored = 6,
+        FactoryRestoreFailed = 7,
+        SettingsRead = 8,
+        ForcedDisconnect = 9,
+        DisconnectedDuringRestore = 10,
+        ResetLinkErrorCounter = 11,
+        PinRejected = 12,
+        PinAccepted = 13,
+        DtcCleared = 14,
+        DtcClearFailed = 15,
+    };
+};

@@ -1,0 +1,5 @@
+#include "settingslist.h"
+
+SettingsList::SettingsList(QObject* parent) : QObject(parent) {}
+
+SettingsList::~SettingsList() = default;

@@ -1,0 +1,211 @@
+#include "serialportmanager.h"
+
+#include "onewiretypes.h"
+#include "replyframescan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <QThread>
+#include <QTimer>
+
+SerialPortManager::SerialPortManager() : QSerialPort(nullptr) {}
+
+SerialPortManager::~SerialPortManager()
+{
+    if (isOpen())
+        close();
+    for (QTimer* timer : {responseTimer, gapTimer, scanTimer}) {
+        if (timer)
+            timer->stop();
+    }
+}
+
+void SerialPortManager::createTimers()
+{
+    scanTimer = new QTimer(this);
+    responseTimer = new QTimer(this);
+    responseTimer->setSingleShot(true);
+    gapTimer = new QTimer(this);
+    gapTimer->setSingleShot(true);
+    gapTimer->setTimerType(Qt::PreciseTimer);
+    connect(scanTimer, &QTimer::timeout, this, &SerialPortManager::onCheckAvailablePortsTimerTimeout);
+    connect(responseTimer, &QTimer::timeout, this, &SerialPortManager::onResponseTimerTimeout);
+    connect(gapTimer, &QTimer::timeout, this, &SerialPortManager::onDelayTimerTimeout);
+}
+
+QStringList SerialPortManager::findAdapterPorts() const
+{
+    QStringList ports;
+    const auto infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : infos) {
+        if (info.hasVendorIdentifier() && info.vendorIdentifier() == adapterVendorId
+            && info.hasProductIdentifier() && info.productIdentifier() == adapterProductId)
+            ports.append(info.portName());
+    }
+    const QString extra = qEnvironmentVariable(adapterPortsVariable);
+    const auto named = extra.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString& name : named) {
+        if (QFileInfo::exists(name) && !ports.contains(name))
+            ports.append(name);
+    }
+    return ports;
+}
+
+void SerialPortManager::onSerialPortManagerStateChanged(bool state)
+{
+    if (state == scanEnabled)
+        return;
+    scanEnabled = state;
+    if (state) {
+        scanTimer->start(scanIntervalMs);
+        return;
+    }
+    deferredSend = false;
+    responseTimer->stop();
+    disconnectPortSignals();
+    scanTimer->stop();
+    if (isOpen()) {
+        close();
+        emit portDisconnected();
+    }
+}
+
+void SerialPortManager::onCheckAvailablePortsTimerTimeout()
+{
+    if (isOpen())
+        return;
+    const QStringList ports = findAdapterPorts();
+    if (ports.isEmpty())
+        return;
+    emit portAvailable();
+    for (const QString& name : ports) {
+        if (openPort(name)) {
+            connect(this, &QSerialPort::readyRead, this, &SerialPortManager::onPortRead);
+            connect(this, &QSerialPort::errorOccurred, this, &SerialPortManager::onErrorOccurred);
+            scanTimer->stop();
+            emit portConnected();
+            return;
+        }
+    }
+    emit portNotAvailable();
+}
+
+bool SerialPortManager::openPort(const QString& name)
+{
+    clearError();
+    setPortName(name);
+    setBaudRate(57600);
+    setDataBits(QSerialPort::Data8);
+    setFlowControl(QSerialPort::NoFlowControl);
+    setParity(QSerialPort::NoParity);
+    setStopBits(QSerialPort::OneStop);
+    return open(QIODevice::ReadWrite);
+}
+
+void SerialPortManager::disconnectPortSignals()
+{
+    disconnect(this, &QSerialPort::readyRead, this, &SerialPortManager::onPortRead);
+    disconnect(this, &QSerialPort::errorOccurred, this, &SerialPortManager::onErrorOccurred);
+}
+
+void SerialPortManager::onSendOneWireCommand(OneWireCommand command)
+{
+    if (!command.request.valid) {
+        command.done = true;
+        emit oneWireCommandReceived(command);
+        return;
+    }
+    commandInFlight = command;
+    receiveBuffer.clear();
+    writeCurrentCommand();
+}
+
+void SerialPortManager::writeCurrentCommand()
+{
+    const bool firstAttempt = commandInFlight.retries.current == commandInFlight.retries.start;
+    const bool hasPreDelay = commandInFlight.preDelayMs != -1;
+    if (hasPreDelay) {
+        if (firstAttempt)
+            QThread::msleep(ulong(commandInFlight.preDelayMs));
+    } else if (commandInFlight.target != OneWireTarget::Cordex && gapTimer->isActive()) {
+        deferredSend = true;
+        return;
+    }
+
+    // Whatever arrived before this write (during the pre-send sleep, for instance) cannot be
+    // the reply to it.
+    if (isOpen())
+        clear(QSerialPort::Input);
+    receiveBuffer.clear();
+
+    if (write(commandInFlight.toFrame()) == -1)
+        return;
+    flush();
+
+    if (commandInFlight.timeoutMs == -1)
+        finishCurrentCommand();
+    else
+        responseTimer->start(commandInFlight.timeoutMs);
+}
+
+void SerialPortManager::finishCurrentCommand()
+{
+    commandInFlight.done = true;
+    emit oneWireCommandReceived(commandInFlight);
+}
+
+void SerialPortManager::onDelayTimerTimeout()
+{
+    if (!deferredSend)
+        return;
+    deferredSend = false;
+    writeCurrentCommand();
+}
+
+void SerialPortManager::onResponseTimerTimeout()
+{
+    if (!scanEnabled)
+        return;
+    receiveBuffer.clear();
+    if (commandInFlight.retries.isExhausted()) {
+        finishCurrentCommand();
+        return;
+    }
+    commandInFlight.retries.step();
+    writeCurrentCommand();
+}
+
+void SerialPortManager::onPortRead()
+{
+    const QByteArray data = readAll();
+    if (!responseTimer->isActive() || commandInFlight.done)
+        return;
+    if (!scanReplyFrame(data))
+        return;
+    commandInFlight.measuredMs = commandInFlight.timeoutMs - responseTimer->remainingTime();
+    responseTimer->stop();
+    if (commandInFlight.target != OneWireTarget::Cordex)
+        gapTimer->start(gapAfterUnitReplyMs);
+    finishCurrentCommand();
+}
+
+bool SerialPortManager::scanReplyFrame(const QByteArray& data)
+{
+    receiveBuffer.append(data);
+    return ::scanReplyFrame(receiveBuffer, commandInFlight.reply);
+}
+
+void SerialPortManager::onErrorOccurred(QSerialPort::SerialPortError error)
+{
+    // The port also signals NoError when an error state is cleared; that is no failure.
+    if (error == QSerialPort::NoError)
+        return;
+    deferredSend = false;
+    disconnectPortSignals();
+    if (isOpen())
+        close();
+    responseTimer->stop();
+    scanTimer->start(scanIntervalMs);
+    emit portDisconnected();
+}

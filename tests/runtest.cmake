@@ -1,0 +1,10 @@
+# Runs one test binary with fresh, private folders for its runtime, settings and data.
+file(REMOVE_RECURSE ${HOME_DIR})
+foreach(sub runtime config data cache)
+    file(MAKE_DIRECTORY ${HOME_DIR}/${sub})
+endforeach()
+execute_process(COMMAND chmod 700 ${HOME_DIR}/runtime)
+execute_process(COMMAND ${TEST_BINARY} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${TEST_BINARY} failed: ${result}")
+endif()
