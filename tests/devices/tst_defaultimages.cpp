@@ -71,7 +71,8 @@ void TestDefaultImages::sharedProperties()
     QCOMPARE(image.mid(256), base.mid(256));
     QCOMPARE(image.mid(256, 36), image.mid(292, 36));
 
-    const auto unit = previewUnit(family, QStringList{"v2", "v3", "v2_drevo"}.at(variant), "expert");
+    const auto unit =
+        previewUnit(family, QStringList{"v2", "v3", "v2_drevo"}.at(variant), "expert");
     QCOMPARE(unit->eeprom.image(), image);
     for (int name = 0; name < SettingsList::count; ++name)
         QVERIFY2(!unit->eeprom.isSettingProfiled(N(name)), qPrintable(QString::number(name)));
@@ -112,32 +113,45 @@ void TestDefaultImages::valuesThroughPreview_data()
     QTest::addColumn<QString>("variant");
     QTest::addColumn<N>("name");
     QTest::addColumn<int>("value");
-    QTest::newRow("base ROF_TYPE") << "orvik" << "v3" << N::ROF_TYPE << 0;
-    QTest::newRow("base BURST_VALUE") << "orvik" << "v3" << N::BURST_VALUE << 3;
-    QTest::newRow("base ROF_PWM") << "pelvar" << "v3" << N::ROF_PWM << 100;
-    QTest::newRow("base STATS_BB_COUNTER_TOTAL")
-        << "orvik" << "v3" << N::STATS_BB_COUNTER_TOTAL << 1829;
-    QTest::newRow("base ERROR_3") << "orvik" << "v3" << N::ERROR_3 << 32;
-    QTest::newRow("base TRIGGER_SENSITIVITY") << "orvik" << "v3" << N::TRIGGER_SENSITIVITY << 134;
-    QTest::newRow("base STATS_TIME_SEMI_CYCLE_MIN")
-        << "pelvar" << "v3" << N::STATS_TIME_SEMI_CYCLE_MIN << 0x70;
-    QTest::newRow("Pelvar v2 ROF_ADAPTIVE") << "pelvar" << "v2" << N::ROF_ADAPTIVE << 100;
-    QTest::newRow("Pelvar v2 ROF_DELAY") << "pelvar" << "v2" << N::ROF_DELAY << 1;
-    QTest::newRow("Pelvar v2 ERROR_3") << "pelvar" << "v2" << N::ERROR_3 << 0;
-    QTest::newRow("Pelvar v2 TRIGGER_SENSITIVITY_2")
-        << "pelvar" << "v2" << N::TRIGGER_SENSITIVITY_2 << 0x0124;
-    QTest::newRow("Pelvar v2 SELECTOR_COEFF_MAX") << "pelvar" << "v2" << N::SELECTOR_COEFF_MAX << 0;
-    QTest::newRow("Pelvar v2 SELECTOR_MODE") << "pelvar" << "v2" << N::SELECTOR_MODE << 0xFA;
+    QTest::newRow("base ROF_TYPE") << "orvik"
+                                   << "v3" << N::ROF_TYPE << 0;
+    QTest::newRow("base BURST_VALUE") << "orvik"
+                                      << "v3" << N::BURST_VALUE << 3;
+    QTest::newRow("base ROF_PWM") << "pelvar"
+                                  << "v3" << N::ROF_PWM << 100;
+    QTest::newRow("base STATS_BB_COUNTER_TOTAL") << "orvik"
+                                                 << "v3" << N::STATS_BB_COUNTER_TOTAL << 1829;
+    QTest::newRow("base ERROR_3") << "orvik"
+                                  << "v3" << N::ERROR_3 << 32;
+    QTest::newRow("base TRIGGER_SENSITIVITY") << "orvik"
+                                              << "v3" << N::TRIGGER_SENSITIVITY << 134;
+    QTest::newRow("base STATS_TIME_SEMI_CYCLE_MIN") << "pelvar"
+                                                    << "v3" << N::STATS_TIME_SEMI_CYCLE_MIN << 0x70;
+    QTest::newRow("Pelvar v2 ROF_ADAPTIVE") << "pelvar"
+                                            << "v2" << N::ROF_ADAPTIVE << 100;
+    QTest::newRow("Pelvar v2 ROF_DELAY") << "pelvar"
+                                         << "v2" << N::ROF_DELAY << 1;
+    QTest::newRow("Pelvar v2 ERROR_3") << "pelvar"
+                                       << "v2" << N::ERROR_3 << 0;
+    QTest::newRow("Pelvar v2 TRIGGER_SENSITIVITY_2") << "pelvar"
+                                                     << "v2" << N::TRIGGER_SENSITIVITY_2 << 0x0124;
+    QTest::newRow("Pelvar v2 SELECTOR_COEFF_MAX") << "pelvar"
+                                                  << "v2" << N::SELECTOR_COEFF_MAX << 0;
+    QTest::newRow("Pelvar v2 SELECTOR_MODE") << "pelvar"
+                                             << "v2" << N::SELECTOR_MODE << 0xFA;
     QTest::newRow("Orvik v2 SELECTOR_COEFF_POSITION_12")
-        << "orvik" << "v2" << N::SELECTOR_COEFF_POSITION_12 << 0x140D;
-    QTest::newRow("Orvik v2 SELECTOR_COEFF_MIN") << "orvik" << "v2" << N::SELECTOR_COEFF_MIN
-                                                 << 0x4063;
-    QTest::newRow("Orvik v2_drevo SELECTOR_MODE") << "orvik" << "v2_drevo" << N::SELECTOR_MODE
-                                                  << 3;
+        << "orvik"
+        << "v2" << N::SELECTOR_COEFF_POSITION_12 << 0x140D;
+    QTest::newRow("Orvik v2 SELECTOR_COEFF_MIN") << "orvik"
+                                                 << "v2" << N::SELECTOR_COEFF_MIN << 0x4063;
+    QTest::newRow("Orvik v2_drevo SELECTOR_MODE") << "orvik"
+                                                  << "v2_drevo" << N::SELECTOR_MODE << 3;
     QTest::newRow("Orvik v2_drevo TEMP_TRIGGER_CALIBRATION")
-        << "orvik" << "v2_drevo" << N::TEMP_TRIGGER_CALIBRATION << 0xC400;
+        << "orvik"
+        << "v2_drevo" << N::TEMP_TRIGGER_CALIBRATION << 0xC400;
     QTest::newRow("Orvik v2_drevo TRIGGER_POSITION_PRESS")
-        << "orvik" << "v2_drevo" << N::TRIGGER_POSITION_PRESS << 0x004D;
+        << "orvik"
+        << "v2_drevo" << N::TRIGGER_POSITION_PRESS << 0x004D;
 }
 
 void TestDefaultImages::valuesThroughPreview()

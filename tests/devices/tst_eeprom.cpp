@@ -247,9 +247,9 @@ void TestEeprom::takeNextWritesSkipsUnchangedAndRemembersOldValues()
 {
     Orvik unit(MosfetKind::Orvik);
     useLayout(unit, true);
-    unit.eeprom.setByte(2, 100);   // ROF_PWM profile 0
-    unit.eeprom.setByte(225, 80);  // ROF_PWM profile 2
-    unit.eeprom.setByte(40, 3);    // ACTIVE_BRAKE_MODE
+    unit.eeprom.setByte(2, 100);  // ROF_PWM profile 0
+    unit.eeprom.setByte(225, 80); // ROF_PWM profile 2
+    unit.eeprom.setByte(40, 3);   // ACTIVE_BRAKE_MODE
 
     unit.eeprom.apply(changeSet({Setting(N::ROF_PWM, 100), Setting(N::ACTIVE_BRAKE_MODE, 3)},
                                 "user_action:first"));
@@ -274,9 +274,9 @@ void TestEeprom::takeNextWritesFirstTouchOrderAcrossSettings()
     Orvik unit(MosfetKind::Orvik);
     useLayout(unit, true);
     unit.eeprom.setByte(6, 0x05);
-    unit.eeprom.apply(changeSet({Setting(N::SNIPER_DELAY_VIBRATION, 0x0102),
-                                 Setting(N::PRECOCKING, 0x22), Setting(N::PRECOCKING_SWITCH, 1),
-                                 Setting(N::BURST_VALUE, 9)}));
+    unit.eeprom.apply(
+        changeSet({Setting(N::SNIPER_DELAY_VIBRATION, 0x0102), Setting(N::PRECOCKING, 0x22),
+                   Setting(N::PRECOCKING_SWITCH, 1), Setting(N::BURST_VALUE, 9)}));
     const EepromWriteBatch batch = unit.eeprom.takeNextWrites(true);
     // The two precocking settings share byte 6 and end up in one write.
     QCOMPARE(batch.bytes, (Writes{{48, 0x02}, {47, 0x01}, {6, 0xA2}, {4, 9}}));

@@ -14,29 +14,41 @@ using Names = QList<N>;
 
 namespace {
 
-const Names statistics{N::STATS_BB_COUNTER_1,         N::STATS_BB_COUNTER_2,
-                       N::STATS_CURRENT_AVG,          N::STATS_CURRENT_MAX,
-                       N::STATS_CURRENT_SEMI,         N::STATS_ROF_AVG,
-                       N::STATS_ROF_MAX,              N::STATS_ROF_MIN,
-                       N::STATS_TEMP_MAX,             N::STATS_TEMP_MIN,
-                       N::STATS_TRIGGER_RESPONSE_AVG, N::STATS_TRIGGER_RESPONSE_MAX,
-                       N::STATS_TRIGGER_RESPONSE_MIN, N::STATS_VOLTAGE_LAST,
-                       N::STATS_VOLTAGE_MAX,          N::STATS_VOLTAGE_MIN};
+const Names statistics{N::STATS_BB_COUNTER_1,
+                       N::STATS_BB_COUNTER_2,
+                       N::STATS_CURRENT_AVG,
+                       N::STATS_CURRENT_MAX,
+                       N::STATS_CURRENT_SEMI,
+                       N::STATS_ROF_AVG,
+                       N::STATS_ROF_MAX,
+                       N::STATS_ROF_MIN,
+                       N::STATS_TEMP_MAX,
+                       N::STATS_TEMP_MIN,
+                       N::STATS_TRIGGER_RESPONSE_AVG,
+                       N::STATS_TRIGGER_RESPONSE_MAX,
+                       N::STATS_TRIGGER_RESPONSE_MIN,
+                       N::STATS_VOLTAGE_LAST,
+                       N::STATS_VOLTAGE_MAX,
+                       N::STATS_VOLTAGE_MIN};
 
 const Names v2Calibration{N::SELECTOR_COEFF_AUTO_USER, N::SELECTOR_COEFF_SAFE_USER,
                           N::TRIGGER_MODE_V2,          N::TRIGGER_VALUE,
                           N::TRIGGER_VALUE_1,          N::TRIGGER_VALUE_2};
-const Names v3Calibration{N::SELECTOR_COEFF_MAX,         N::SELECTOR_COEFF_MIN,
-                          N::SELECTOR_COEFF_POSITION_12, N::SELECTOR_COEFF_POSITION_23,
-                          N::SELECTOR_MODE,              N::TRIGGER_MODE,
-                          N::TRIGGER_POSITION_RELEASE,   N::TRIGGER_POSITION_PRESS,
-                          N::TRIGGER_SENSITIVITY,        N::TRIGGER_SENSITIVITY_1,
-                          N::TRIGGER_SENSITIVITY_2};
-const Names drevoCalibration{N::SELECTOR_COEFF_MAX,         N::SELECTOR_COEFF_MIN,
-                             N::SELECTOR_COEFF_POSITION_12, N::SELECTOR_COEFF_POSITION_23,
-                             N::TEMP_TRIGGER_CALIBRATION_V2_DREVO, N::TRIGGER_MODE,
-                             N::TRIGGER_POSITION_RELEASE,   N::TRIGGER_POSITION_PRESS,
-                             N::TRIGGER_SENSITIVITY,        N::TRIGGER_SENSITIVITY_1,
+const Names v3Calibration{
+    N::SELECTOR_COEFF_MAX,         N::SELECTOR_COEFF_MIN,     N::SELECTOR_COEFF_POSITION_12,
+    N::SELECTOR_COEFF_POSITION_23, N::SELECTOR_MODE,          N::TRIGGER_MODE,
+    N::TRIGGER_POSITION_RELEASE,   N::TRIGGER_POSITION_PRESS, N::TRIGGER_SENSITIVITY,
+    N::TRIGGER_SENSITIVITY_1,      N::TRIGGER_SENSITIVITY_2};
+const Names drevoCalibration{N::SELECTOR_COEFF_MAX,
+                             N::SELECTOR_COEFF_MIN,
+                             N::SELECTOR_COEFF_POSITION_12,
+                             N::SELECTOR_COEFF_POSITION_23,
+                             N::TEMP_TRIGGER_CALIBRATION_V2_DREVO,
+                             N::TRIGGER_MODE,
+                             N::TRIGGER_POSITION_RELEASE,
+                             N::TRIGGER_POSITION_PRESS,
+                             N::TRIGGER_SENSITIVITY,
+                             N::TRIGGER_SENSITIVITY_1,
                              N::TRIGGER_SENSITIVITY_2};
 
 std::unique_ptr<Mosfet> unitOf(int kind, int variant)

@@ -22,6 +22,7 @@ private slots:
     void fieldFor();
     void noPlace_data();
     void noPlace();
+    void olderPlacesAndWideExpertFields();
     void layoutSizes();
     void profileBlocks();
 };
@@ -63,13 +64,13 @@ void TestSettingsMap::fieldFor_data()
     QTest::newRow("PROFILE_SWITCH") << 1 << N::PROFILE_SWITCH << 0 << Addresses{33} << 0x80u;
     QTest::newRow("REGIONAL_LOCK") << 1 << N::REGIONAL_LOCK << 0 << Addresses{64} << 0x01u;
     QTest::newRow("ERROR_3") << 1 << N::ERROR_3 << 0 << Addresses{54} << whole;
-    QTest::newRow("SELECTOR_COEFF_MAX") << 1 << N::SELECTOR_COEFF_MAX << 1 << Addresses{75, 76}
-                                        << whole;
+    QTest::newRow("SELECTOR_COEFF_MAX")
+        << 1 << N::SELECTOR_COEFF_MAX << 1 << Addresses{75, 76} << whole;
     QTest::newRow("SELECTOR_MODE") << 1 << N::SELECTOR_MODE << 0 << Addresses{77} << whole;
     QTest::newRow("SNIPER_DELAY_VIBRATION")
         << 1 << N::SNIPER_DELAY_VIBRATION << 0 << Addresses{47, 48} << whole;
-    QTest::newRow("STATS_EEPROM_WRITE") << 1 << N::STATS_EEPROM_WRITE << 0 << Addresses{165, 166}
-                                        << whole;
+    QTest::newRow("STATS_EEPROM_WRITE")
+        << 1 << N::STATS_EEPROM_WRITE << 0 << Addresses{165, 166} << whole;
     QTest::newRow("STATS_TIME_SEMI_CYCLE_LAST")
         << 1 << N::STATS_TIME_SEMI_CYCLE_LAST << 0 << Addresses{184, 185} << whole;
     QTest::newRow("TEMP_TRIGGER_CALIBRATION")
@@ -101,8 +102,8 @@ void TestSettingsMap::fieldFor_data()
     QTest::newRow("old TEMP_TRIGGER_CALIBRATION_V2_DREVO")
         << 0 << N::TEMP_TRIGGER_CALIBRATION_V2_DREVO << 0 << Addresses{29} << whole;
     QTest::newRow("old REGIONAL_LOCK") << 0 << N::REGIONAL_LOCK << 0 << Addresses{64} << 0x01u;
-    QTest::newRow("old STATS_EEPROM_BAD") << 0 << N::STATS_EEPROM_BAD << 0 << Addresses{62}
-                                          << whole;
+    QTest::newRow("old STATS_EEPROM_BAD")
+        << 0 << N::STATS_EEPROM_BAD << 0 << Addresses{62} << whole;
 }
 
 void TestSettingsMap::fieldFor()
@@ -141,6 +142,115 @@ void TestSettingsMap::noPlace()
         QVERIFY(field.addresses.isEmpty());
         QCOMPARE(field.mask, whole);
     }
+}
+
+// Every place of the older layout and every expert field wider than one byte or masked.
+void TestSettingsMap::olderPlacesAndWideExpertFields()
+{
+    struct Row
+    {
+        int layout;
+        N name;
+        Addresses addresses;
+        quint32 mask;
+    };
+    const Row rows[] = {
+        {0, N::REGIONAL_LOCK, {64}, 0x01},
+        {0, N::SELECTOR_COEFF_AUTO_DEFAULT, {65}, whole},
+        {0, N::SELECTOR_COEFF_AUTO_USER, {67}, whole},
+        {0, N::SELECTOR_COEFF_MAX, {112, 113, 114}, 0xFFC00},
+        {0, N::SELECTOR_COEFF_MIN, {112, 113, 114}, 0x3FF},
+        {0, N::SELECTOR_COEFF_POSITION_12, {65, 66}, 0x3FFF},
+        {0, N::SELECTOR_COEFF_POSITION_23, {67, 68}, whole},
+        {0, N::SELECTOR_COEFF_SAFE_DEFAULT, {66}, whole},
+        {0, N::SELECTOR_COEFF_SAFE_USER, {68}, whole},
+        {0, N::SELECTOR_MODE, {65}, 0xC0},
+        {0, N::STATS_BB_COUNTER_1, {48, 49}, whole},
+        {0, N::STATS_BB_COUNTER_2, {50, 51}, whole},
+        {0, N::STATS_BB_COUNTER_TOTAL, {37, 38, 39}, whole},
+        {0, N::STATS_BB_INT_COUNTER_TOTAL, {19, 20, 21}, whole},
+        {0, N::STATS_CURRENT_AVG, {46, 47}, whole},
+        {0, N::STATS_CURRENT_MAX, {40, 41}, whole},
+        {0, N::STATS_CURRENT_SEMI, {25, 26}, whole},
+        {0, N::STATS_EEPROM_WRITE, {24, 36}, whole},
+        {0, N::STATS_EEPROM_BAD, {62}, whole},
+        {0, N::STATS_ROF_AVG, {54}, whole},
+        {0, N::STATS_ROF_MAX, {52}, whole},
+        {0, N::STATS_ROF_MIN, {53}, whole},
+        {0, N::STATS_TEMP_MAX, {30, 31}, whole},
+        {0, N::STATS_TEMP_MIN, {32, 33}, whole},
+        {0, N::STATS_TRIGGER_RESPONSE_AVG, {59, 60}, whole},
+        {0, N::STATS_TRIGGER_RESPONSE_MAX, {55, 56}, whole},
+        {0, N::STATS_TRIGGER_RESPONSE_MIN, {57, 58}, whole},
+        {0, N::STATS_VOLTAGE_LAST, {34, 35}, whole},
+        {0, N::STATS_VOLTAGE_MAX, {42, 43}, whole},
+        {0, N::STATS_VOLTAGE_MIN, {44, 45}, whole},
+        {0, N::TEMP_TRIGGER_CALIBRATION_V2_DREVO, {29}, whole},
+        {0, N::TRIGGER_MODE, {2}, 0xC0},
+        {0, N::TRIGGER_MODE_V2, {15}, whole},
+        {0, N::TRIGGER_POSITION_PRESS, {76, 77}, whole},
+        {0, N::TRIGGER_POSITION_RELEASE, {63, 75}, whole},
+        {0, N::TRIGGER_SENSITIVITY, {78, 79}, whole},
+        {0, N::TRIGGER_SENSITIVITY_1, {2, 15}, 0x3FFF},
+        {0, N::TRIGGER_SENSITIVITY_2, {16, 17}, whole},
+        {0, N::TRIGGER_VALUE, {2}, whole},
+        {0, N::TRIGGER_VALUE_1, {16}, whole},
+        {0, N::TRIGGER_VALUE_2, {17}, whole},
+        {1, N::PRECOCKING, {6}, 0x7F},
+        {1, N::PRECOCKING_SWITCH, {6}, 0x80},
+        {1, N::PROFILABILITY, {72}, 0x01},
+        {1, N::PROFILE, {33}, 0x03},
+        {1, N::PROFILE_SWITCH, {33}, 0x80},
+        {1, N::REGIONAL_LOCK, {64}, 0x01},
+        {1, N::ROF_TYPE, {0}, 0x07},
+        {1, N::TRIGGER_MODE, {30}, 0x01},
+        {1, N::TRIGGER_MODE_V2, {30}, 0x01},
+        {1, N::SELECTOR_COEFF_MAX, {75, 76}, whole},
+        {1, N::SELECTOR_COEFF_MIN, {73, 74}, whole},
+        {1, N::SELECTOR_COEFF_POSITION_12, {65, 66}, whole},
+        {1, N::SELECTOR_COEFF_POSITION_23, {67, 68}, whole},
+        {1, N::SNIPER_DELAY_VIBRATION, {47, 48}, whole},
+        {1, N::STATS_BB_COUNTER_1, {136, 137}, whole},
+        {1, N::STATS_BB_COUNTER_2, {138, 139}, whole},
+        {1, N::STATS_BB_COUNTER_LAST, {134, 135}, whole},
+        {1, N::STATS_BB_COUNTER_TOTAL, {128, 129, 130, 131}, whole},
+        {1, N::STATS_CURRENT_AVG, {144, 145}, whole},
+        {1, N::STATS_CURRENT_MAX, {142, 143}, whole},
+        {1, N::STATS_CURRENT_SEMI, {140, 141}, whole},
+        {1, N::STATS_EEPROM_WRITE, {165, 166}, whole},
+        {1, N::STATS_MAH_PER_SHOT_AUTO, {180, 181}, whole},
+        {1, N::STATS_MAH_PER_SHOT_SEMI, {178, 179}, whole},
+        {1, N::STATS_RMS_AUTO, {168, 169}, whole},
+        {1, N::STATS_RMS_MAX, {172, 173}, whole},
+        {1, N::STATS_RMS_SEMI, {170, 171}, whole},
+        {1, N::STATS_TEMP_MAX, {161, 162}, whole},
+        {1, N::STATS_TEMP_MIN, {163, 164}, whole},
+        {1, N::STATS_TIME_SEMI_CYCLE_LAST, {184, 185}, whole},
+        {1, N::STATS_TIME_SEMI_CYCLE_MIN, {182, 183}, whole},
+        {1, N::STATS_TRIGGER_RESPONSE_AVG, {156, 157}, whole},
+        {1, N::STATS_TRIGGER_RESPONSE_MAX, {152, 153}, whole},
+        {1, N::STATS_TRIGGER_RESPONSE_MIN, {154, 155}, whole},
+        {1, N::STATS_VOLTAGE_LAST, {150, 151}, whole},
+        {1, N::STATS_VOLTAGE_MAX, {146, 147}, whole},
+        {1, N::STATS_VOLTAGE_MIN, {148, 149}, whole},
+        {1, N::STATS_WORK_AUTO, {174, 175}, whole},
+        {1, N::STATS_WORK_SEMI, {176, 177}, whole},
+        {1, N::TEMP_TRIGGER_CALIBRATION, {61, 62}, whole},
+        {1, N::TRIGGER_POSITION_PRESS, {59, 60}, whole},
+        {1, N::TRIGGER_POSITION_RELEASE, {57, 58}, whole},
+        {1, N::TRIGGER_SENSITIVITY, {28, 29}, whole},
+        {1, N::TRIGGER_SENSITIVITY_1, {26, 27}, whole},
+        {1, N::TRIGGER_SENSITIVITY_2, {24, 25}, whole},
+    };
+    int older = 0;
+    for (const Row& row : rows) {
+        const EepromField field = Eeprom::fieldFor(row.layout, row.name, 0);
+        const QByteArray label = QMetaEnum::fromType<N>().valueToKey(int(row.name));
+        QVERIFY2(field.addresses == row.addresses, label);
+        QVERIFY2(field.mask == row.mask, label);
+        older += row.layout == 0;
+    }
+    QCOMPARE(older, 41);
 }
 
 void TestSettingsMap::layoutSizes()
