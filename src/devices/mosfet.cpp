@@ -28,9 +28,15 @@ void Mosfet::reset()
 
 int Mosfet::getSensorData(const QString& key) const
 {
+    const QVariant value = sensorMap.value(key);
     bool ok = false;
-    const int value = sensorMap.value(key).toInt(&ok);
-    return ok ? value : 0;
+    // Fractions are cut towards zero; QVariant::toInt would round them.
+    if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float) {
+        const double number = value.toDouble(&ok);
+        return ok && qAbs(number) < 2147483647.0 ? int(number) : 0;
+    }
+    const int number = value.toInt(&ok);
+    return ok ? number : 0;
 }
 
 void Mosfet::setUpPreview(const QString& device, const QString& deviceVariant,

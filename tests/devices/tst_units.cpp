@@ -246,10 +246,16 @@ void TestUnits::sensorData()
     unit.sensorMap.insert("digit_sel", QStringLiteral("12"));
     unit.sensorMap.insert("adc_sel", 60);
     unit.sensorMap.insert("label", QStringLiteral("twelve"));
+    unit.sensorMap.insert("ratio", 12.7);
+    unit.sensorMap.insert("negative", -3.9);
+    unit.sensorMap.insert("fraction text", QStringLiteral("12.5"));
     QCOMPARE(unit.getSensorData("digit_sel"), 12);
     QCOMPARE(unit.getSensorData("adc_sel"), 60);
     QCOMPARE(unit.getSensorData("label"), 0);
     QCOMPARE(unit.getSensorData("absent"), 0);
+    QCOMPARE(unit.getSensorData("ratio"), 12);
+    QCOMPARE(unit.getSensorData("negative"), -3);
+    QCOMPARE(unit.getSensorData("fraction text"), 0);
 }
 
 void TestUnits::temperatures_data()
