@@ -78,9 +78,21 @@ quint32 fieldValue32(quint32 value, quint32 mask)
 
 int readUInt16BE(const QByteArray& bytes)
 {
-    if (bytes.size() < 2)
+    return readUInt16BE(bytes, 0);
+}
+
+int readUInt16BE(const QByteArray& bytes, int offset)
+{
+    if (offset < 0 || offset > bytes.size() - 2)
         return -1;
-    return quint8(bytes.at(0)) * 256 + quint8(bytes.at(1));
+    return quint8(bytes.at(offset)) * 256 + quint8(bytes.at(offset + 1));
+}
+
+int readUInt8(const QByteArray& bytes, int offset)
+{
+    if (offset < 0 || offset >= bytes.size())
+        return -1;
+    return quint8(bytes.at(offset));
 }
 
 quint32 setBits(quint32 old, quint32 mask, quint32 bits)

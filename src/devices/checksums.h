@@ -23,6 +23,10 @@ quint32 fieldValue32(quint32 value, quint32 mask);
 
 // Big-endian 16-bit word from bytes 0 and 1; -1 when fewer than two bytes are present.
 int readUInt16BE(const QByteArray& bytes);
+// Reply fields at an offset, for the sensor and reply decoders: the big-endian word at offset
+// and offset + 1, or the byte at offset; -1 when the buffer ends before (or offset < 0).
+int readUInt16BE(const QByteArray& bytes, int offset);
+int readUInt8(const QByteArray& bytes, int offset);
 
 // (old AND NOT mask) OR (bits AND mask).
 quint32 setBits(quint32 old, quint32 mask, quint32 bits);

@@ -200,6 +200,18 @@ void TestOneWireProtocol::readUInt16BE()
     QCOMPARE(::readUInt16BE(QByteArray::fromHex("ffff00")), 0xFFFF);
     QCOMPARE(::readUInt16BE(QByteArray::fromHex("12")), -1);
     QCOMPARE(::readUInt16BE(QByteArray()), -1);
+
+    const QByteArray reply = QByteArray::fromHex("0102812c05");
+    QCOMPARE(::readUInt16BE(reply, 2), 0x812C);
+    QCOMPARE(::readUInt16BE(reply, 3), 0x2C05);
+    QCOMPARE(::readUInt16BE(reply, 4), -1); // one byte left
+    QCOMPARE(::readUInt16BE(reply, 5), -1);
+    QCOMPARE(::readUInt16BE(reply, -1), -1);
+    QCOMPARE(::readUInt16BE(reply, INT_MAX), -1);
+    QCOMPARE(readUInt8(reply, 4), 0x05);
+    QCOMPARE(readUInt8(reply, 5), -1);
+    QCOMPARE(readUInt8(reply, -1), -1);
+    QCOMPARE(readUInt8(QByteArray(), 0), -1);
 }
 
 void TestOneWireProtocol::checksums()

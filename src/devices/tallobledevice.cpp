@@ -1,0 +1,8 @@
+#include "tallobledevice.h"
+
+#include "devicekinds.h"
+
+TalloBleDevice::TalloBleDevice()
+{
+    deviceTypeId = BleDeviceTypeId::Tallo;
+}
