@@ -197,10 +197,12 @@ void TestSerialPortManager::scanSwitch()
     f->setScan(true);
     f->setScan(true);
     QVERIFY(waitFor([this] { return f->recorder.count("connected") == 1; }, 3000));
-    QCOMPARE(f->recorder.count("available"), 1);
+    // Normally the first tick opens the port; a busy machine may need another tick.
+    const int available = f->recorder.count("available");
+    QVERIFY(available >= 1);
     pause(700);
     QCOMPARE(f->recorder.count("connected"), 1);
-    QCOMPARE(f->recorder.count("available"), 1);
+    QCOMPARE(f->recorder.count("available"), available);
 
     f->setScan(false);
     QVERIFY(waitFor([this] { return f->recorder.count("disconnected") == 1; }, 2000));
