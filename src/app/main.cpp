@@ -1,5 +1,24 @@
+#include "configuration.h"
+#include "firmwarekeyrecipe.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+
+// Installs the firmware key recipe of the configuration; without a valid one the program
+// runs on, but no firmware package decodes.
+void installKeyRecipe(const Configuration& configuration, QTextStream& errors)
+{
+    if (!configuration.errorString().isEmpty())
+        errors << "velda: " << configuration.errorString() << '\n';
+    QString error;
+    if (!FirmwareKeyRecipe::install(configuration.firmwareKeyRecipe(), &error))
+        errors << "velda: [firmware] keyRecipe in " << configuration.path() << ": " << error
+               << "; no firmware package can be decoded\n";
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -7,6 +26,10 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Nortak Enterprise"));
     QCoreApplication::setApplicationName(QStringLiteral("Nortak Control Station"));
     QCoreApplication::setApplicationVersion(QStringLiteral("3.6.0"));
+
+    QTextStream errors(stderr);
+    installKeyRecipe(Configuration::load(), errors);
+    errors.flush();
 
     QTextStream out(stdout);
     out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()

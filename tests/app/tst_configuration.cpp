@@ -1,0 +1,132 @@
+#include "configuration.h"
+#include "firmwarekeyrecipe.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestConfiguration : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { qunsetenv("VELDA_CONFIG"); }
+    void readsGroupsAndKeys();
+    void locations();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void shippedTemplateHoldsValidRecipe();
+    void programReportsBadRecipe();
+    void programReadsTemplateBesideIt();
+
+private:
+    QString write(const QString& name, const QByteArray& text);
+    QTemporaryDir m_dir;
+};
+
+QString TestConfiguration::write(const QString& name, const QByteArray& text)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestConfiguration::readsGroupsAndKeys()
+{
+    const Configuration configuration(write("groups.conf", "; comment\n"
+                                                           "top = 1\n"
+                                                           "[firmware]\n"
+                                                           "keyRecipe = \"v1; v2 \\\n  ; v3\"\n"
+                                                           "[cloud]\n"
+                                                           "base = https://127.0.0.1:8443/api\n"
+                                                           "hosts = a.example, b.example\n"));
+    QVERIFY2(configuration.errorString().isEmpty(), qPrintable(configuration.errorString()));
+    QCOMPARE(configuration.firmwareKeyRecipe(), QStringLiteral("v1; v2   ; v3"));
+    QCOMPARE(configuration.text("cloud", "base"), QStringLiteral("https://127.0.0.1:8443/api"));
+    QCOMPARE(configuration.text("cloud", "hosts"), QStringLiteral("a.example, b.example"));
+    QCOMPARE(configuration.value("General", "top").toInt(), 1);
+    QCOMPARE(configuration.value("", "top").toInt(), 1);
+    QVERIFY(configuration.contains("cloud", "base"));
+    QVERIFY(!configuration.contains("cloud", "missing"));
+    QCOMPARE(configuration.text("cloud", "missing", "fallback"), QStringLiteral("fallback"));
+    QCOMPARE(configuration.value("firmware", "base", 7).toInt(), 7);
+}
+
+void TestConfiguration::locations()
+{
+    QCOMPARE(Configuration::defaultPath(),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/velda.conf"));
+    const QString path =
+        write("environment.conf", "[firmware]\nkeyRecipe = from the environment\n");
+    qputenv("VELDA_CONFIG", path.toLocal8Bit());
+    QCOMPARE(Configuration::defaultPath(), path);
+    QCOMPARE(Configuration::load().firmwareKeyRecipe(), QStringLiteral("from the environment"));
+    qputenv("VELDA_CONFIG", "");
+    QCOMPARE(Configuration::defaultPath(),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/velda.conf"));
+}
+
+void TestConfiguration::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << m_dir.filePath("none.conf") << "does not exist";
+    QTest::newRow("folder") << m_dir.path() << "cannot be read";
+    QTest::newRow("hash comment") << write("hash.conf",
+                                           "# not a comment here\n[firmware]\nkeyRecipe = v1\n")
+                                  << "is not a valid INI file";
+}
+
+void TestConfiguration::unreadableFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    const Configuration configuration(path);
+    QVERIFY2(configuration.errorString().contains(message),
+             qPrintable(configuration.errorString()));
+    QVERIFY(configuration.errorString().contains(path));
+    QVERIFY(configuration.firmwareKeyRecipe().isEmpty());
+}
+
+void TestConfiguration::shippedTemplateHoldsValidRecipe()
+{
+    const Configuration configuration(QStringLiteral(VELDA_TEMPLATE));
+    QVERIFY2(configuration.errorString().isEmpty(), qPrintable(configuration.errorString()));
+    QString error;
+    QVERIFY2(FirmwareKeyRecipe::parse(configuration.firmwareKeyRecipe(), &error).isValid(),
+             qPrintable(error));
+}
+
+void TestConfiguration::programReportsBadRecipe()
+{
+    const QString path = write("bad.conf", "[firmware]\nkeyRecipe = \"v1; v2\"\n");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VELDA_CONFIG", path);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VELDA_PROGRAM), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(program.readAllStandardOutput().startsWith("Nortak Control Station 3.6.0\n"));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(errors.contains(path + ": the key recipe needs 16 byte expressions"),
+             qPrintable(errors));
+    QVERIFY(errors.contains("no firmware package can be decoded"));
+}
+
+void TestConfiguration::programReadsTemplateBesideIt()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("VELDA_CONFIG");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VELDA_PROGRAM), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QVERIFY(program.readAllStandardOutput().startsWith("Nortak Control Station 3.6.0\n"));
+}
+
+QTEST_GUILESS_MAIN(TestConfiguration)
+#include "tst_configuration.moc"
