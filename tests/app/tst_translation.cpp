@@ -1,4 +1,5 @@
 #include "applicationidentity.h"
+#include "guitestmain.h"
 #include "translation.h"
 
 #include <QGuiApplication>
@@ -162,5 +163,5 @@ void TestTranslation::translatorLeavesWithTheObject()
     QCOMPARE(qtTrId("misc_close"), QString("misc_close"));
 }
 
-QTEST_MAIN(TestTranslation)
+VELDA_GUI_TEST_MAIN(TestTranslation)
 #include "tst_translation.moc"
