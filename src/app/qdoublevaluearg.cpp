@@ -1,0 +1,3 @@
+#include "qdoublevaluearg.h"
+
+QDoubleValueArg::QDoubleValueArg(double value, QObject* parent) : QObject(parent), m_value(value) {}
