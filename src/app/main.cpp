@@ -1,3 +1,4 @@
+#include "applicationidentity.h"
 #include "configuration.h"
 #include "firmwarekeyrecipe.h"
 
@@ -23,9 +24,9 @@ void installKeyRecipe(const Configuration& configuration, QTextStream& errors)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Nortak Enterprise"));
-    QCoreApplication::setApplicationName(QStringLiteral("Nortak Control Station"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.6.0"));
+    QCoreApplication::setOrganizationName(organizationName());
+    QCoreApplication::setApplicationName(applicationName());
+    QCoreApplication::setApplicationVersion(applicationVersion());
 
     QTextStream errors(stderr);
     installKeyRecipe(Configuration::load(), errors);
