@@ -1,5 +1,7 @@
 #include "cordex.h"
 
+#include "firmwarepackagecheck.h"
+
 Cordex::Cordex()
 {
     fastMode = true;
@@ -10,4 +12,15 @@ void Cordex::resetConnection()
     connected = false;
     activated = false;
     linkId = -1;
+}
+
+bool Cordex::prepareFirmware(const QList<QByteArray>& parts)
+{
+    static const PackageRules rules{"P", "SX", 4223};
+    firmwareUpload.reset();
+    PackageContents package;
+    if (!readFirmwarePackage(parts, rules, package))
+        return false;
+    loadFirmwareUpload(firmwareUpload, package);
+    return true;
 }

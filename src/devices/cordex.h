@@ -2,6 +2,8 @@
 
 #include "device.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 // The Cordex USB adapter: the wired link's own device. It counts as being in fast mode until
@@ -13,6 +15,10 @@ public:
 
     // Ends the link; versions, serial number, PCB data and mode byte stay.
     void resetConnection() override;
+    // The adapter's check of a decoded package [type byte, header, image]: header 'P',
+    // edition letters 'S' and 'X', images up to 32 blocks. The upload record is reset first,
+    // so a refused package leaves it empty; an accepted one leaves its plan.
+    bool prepareFirmware(const QList<QByteArray>& parts);
 
     quint8 modeByte = 2;    // the last mode the adapter acknowledged
     bool activated = false; // the user chose the adapter while a Bluetooth device is connected

@@ -2,6 +2,7 @@
 
 #include "defaultimages.h"
 #include "devicekinds.h"
+#include "firmwarepackagecheck.h"
 
 Mosfet::Mosfet(int kind) : kind(kind), eeprom(this) {}
 
@@ -72,4 +73,18 @@ void Mosfet::setUpPreview(const QString& device, const QString& deviceVariant,
         eeprom.replaceImage(OrvikEeprom::defaultImage(variant, firmwareInfo.edition));
     else if (device == QLatin1String("pelvar"))
         eeprom.replaceImage(PelvarEeprom::defaultImage(variant, firmwareInfo.edition));
+}
+
+bool Mosfet::runsLockFirmware() const
+{
+    return !inBootloader && firmwareInfo.program >= FirmwareVersion("9.9-01");
+}
+
+void Mosfet::planEditionChange(int packageEdition, const FirmwareVersion& target)
+{
+    firmwareUpload.mode = editionChangeMode(firmwareInfo.edition, packageEdition);
+    firmwareUpload.packageEdition = packageEdition;
+    firmwareUpload.layoutNow = eeprom.hasExpertEepromStructure() ? 1 : 0;
+    firmwareUpload.layoutAfter =
+        usesExpertEepromStructure(kind, variant, packageEdition, target) ? 1 : 0;
 }

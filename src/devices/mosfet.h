@@ -4,6 +4,7 @@
 #include "eeprom.h"
 #include "retrycounter.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -20,6 +21,12 @@ public:
     // Back to a unit that was never identified; kind, variant, firmware type and link
     // identifier stay. The settings image is emptied, queued changes included.
     virtual void reset();
+    // The family's check of a decoded package [type byte, header, image]: true when it fits
+    // this unit, and the upload record then holds its plan. False leaves the record as it was.
+    virtual bool prepareFirmware(const QList<QByteArray>& parts) = 0;
+    // The codes that describe the unit to the cloud: "device_type", "device_firmware_type"
+    // and "r_sensors"; an empty text for any other key.
+    virtual QString reportValue(const QString& key) const = 0;
 
     // The sensor value under key as an integer; 0 when absent or not a number.
     int getSensorData(const QString& key) const;
@@ -46,6 +53,11 @@ public:
 
 protected:
     explicit Mosfet(int kind);
+    // Running its program, the unit reports a version of its lock firmware.
+    bool runsLockFirmware() const;
+    // An Orvik or Pelvar package of that edition and version: the mode of the edition change
+    // and the settings layouts now and after the upload.
+    void planEditionChange(int packageEdition, const FirmwareVersion& target);
 };
 
 // Whole degrees from a raw temperature reading of a unit (0 for units without a formula).

@@ -7,4 +7,23 @@ class Pelvar : public Mosfet
 {
 public:
     explicit Pelvar(int kind) : Mosfet(kind) {}
+
+    // Version-reply family letters: 'x' 'z' while the program runs, 'X' 'Z' in the bootloader.
+    static bool isFamilyLetter(char letter);
+    static bool isBootloaderLetter(char letter);
+    // 'x' 'X' v2, 'z' 'Z' v3; -1 for a letter of another family.
+    static int variantOfLetter(char letter);
+    // 'B', 'A' and 'P'; any other suffix, and none (0), leave the edition unknown.
+    static int editionOfSuffix(char suffix);
+    // Pelvar firmware is always bae.
+    static int firmwareTypeOf(char letter, char suffix);
+
+    bool fastModeCapable() const { return true; }
+    bool firmwareSupported() const;
+    bool firmwareLocked() const { return runsLockFirmware(); }
+
+    // Headers 'X' (v2) and 'Z' (v3) for bae units, editions 'B', 'P' and 'A', images up to
+    // 216 blocks; plans the edition change.
+    bool prepareFirmware(const QList<QByteArray>& parts) override;
+    QString reportValue(const QString& key) const override;
 };

@@ -7,4 +7,21 @@ class Wavlet : public Mosfet
 {
 public:
     explicit Wavlet(int kind) : Mosfet(kind) {}
+
+    // Version-reply family letters: 'c' while the program runs, 'C' in the bootloader.
+    static bool isFamilyLetter(char letter) { return letter == 'c' || letter == 'C'; }
+    static bool isBootloaderLetter(char letter) { return letter == 'C'; }
+    // 'A', 'B' and 'P'; any other suffix, and none (0), leave the edition unknown.
+    static int editionOfSuffix(char suffix);
+    // Wavlet firmware is always bae.
+    static int firmwareTypeOf(char letter, char suffix);
+
+    bool fastModeCapable() const { return false; }
+    // Only the advanced edition.
+    bool firmwareSupported() const;
+    bool firmwareLocked() const { return runsLockFirmware(); }
+
+    // Header 'C', edition letter 'A', images up to 816 blocks.
+    bool prepareFirmware(const QList<QByteArray>& parts) override;
+    QString reportValue(const QString& key) const override;
 };
