@@ -1,11 +1,115 @@
 #include "orvikcommand.h"
 
+#include "devicekinds.h"
+#include "mosfet.h"
+#include "onewiretypes.h"
+#include "orvikimagereplies.h"
+
+namespace {
+
+constexpr quint8 calibrationBlockAddress = 112;
+constexpr quint8 calibrationBlockLength = 7;
+const QList<ImageBlock> olderImageBlocks{{0, 20}, {20, 20}, {40, 20}, {60, 20}};
+
+} // namespace
+
 OrvikCommand::OrvikCommand(DeviceManager* owner) : MosfetCommand(owner) {}
 
 OrvikCommand::~OrvikCommand() = default;
 
-// Starting point: every reply is refused until the family's resolver is written.
-int OrvikCommand::resolve(const OneWireCommand&)
+bool readsExpertOrvikBlocks(const Mosfet& unit)
 {
-    return 1;
+    const int edition = unit.firmwareInfo.edition;
+    if (edition != FirmwareEdition::Basic && edition != FirmwareEdition::Advanced)
+        return true;
+    return usesExpertEepromStructure(unit.kind, unit.variant, edition, unit.firmwareInfo.program);
+}
+
+bool hasOrvikCalibrationBlock(const Mosfet& unit)
+{
+    const FirmwareVersion& program = unit.firmwareInfo.program;
+    if (unit.variant == MosfetVariant::V3)
+        return program >= FirmwareVersion("0.5-01");
+    if (unit.variant == MosfetVariant::V2Drevo)
+        return program >= FirmwareVersion("0.1-20");
+    return false;
+}
+
+OneWireCommand OrvikCommand::startCommand() const
+{
+    const Mosfet* unit = currentUnit();
+    if (!unit)
+        return OneWireCommand();
+    const int edition = unit->firmwareInfo.edition;
+    const bool known = edition == FirmwareEdition::Basic || edition == FirmwareEdition::Advanced ||
+                       edition == FirmwareEdition::Expert;
+    const bool v2 = unit->variant == MosfetVariant::V2;
+    if (!known ||
+        (!v2 && unit->variant != MosfetVariant::V3 && unit->variant != MosfetVariant::V2Drevo))
+        return OneWireCommand();
+
+    // The payload asks for the expert structure exactly when the reads will take its blocks.
+    const bool expert = readsExpertOrvikBlocks(*unit);
+    char letter = 'I';
+    char payload = 'X';
+    if (!expert) {
+        payload = v2 ? 'S' : 's';
+        if (v2 && edition == FirmwareEdition::Advanced &&
+            unit->firmwareType == FirmwareType::Standard)
+            letter = 'U';
+    }
+    return makeCommand(OneWireCommandKind::Set, quint8(letter), 100, 0, QByteArray(1, payload));
+}
+
+QList<OneWireCommand> OrvikCommand::readEepromCommands() const
+{
+    QList<OneWireCommand> reads;
+    const Mosfet* unit = currentUnit();
+    if (!unit)
+        return reads;
+    const bool fast = unitFast();
+    if (readsExpertOrvikBlocks(*unit)) {
+        for (const ImageBlock& block : expertImageBlocks()) {
+            const QByteArray payload = bigEndianAddress(block.address) + char(block.length);
+            reads.append(makeCommand(OneWireCommandKind::Set, 'r', fast ? 120 : 450, 1, payload));
+        }
+        return reads;
+    }
+    QList<ImageBlock> blocks = olderImageBlocks;
+    if (hasOrvikCalibrationBlock(*unit))
+        blocks.append({calibrationBlockAddress, calibrationBlockLength});
+    for (const ImageBlock& block : blocks) {
+        QByteArray payload;
+        payload.append(char(block.address));
+        payload.append(char(block.length));
+        reads.append(makeCommand(OneWireCommandKind::Set, 'r', fast ? 60 : 250, 1, payload));
+    }
+    return reads;
+}
+
+QList<OneWireCommand> OrvikCommand::writeEepromCommands() const
+{
+    QList<OneWireCommand> writes;
+    const Mosfet* unit = currentUnit();
+    if (!unit)
+        return writes;
+    const qint16 timeout = unitFast() ? 120 : 450;
+    const QByteArray& image = unit->eeprom.image();
+    for (int address = 128; address <= 291; ++address) {
+        const QByteArray payload = bigEndianAddress(address) + image.at(address);
+        writes.append(makeCommand(OneWireCommandKind::Set, 'w', timeout, 1, payload));
+    }
+    return writes;
+}
+
+OneWireCommand OrvikCommand::writeByteCommand(int address, int value) const
+{
+    const Mosfet* unit = currentUnit();
+    if (!unit)
+        return OneWireCommand();
+    QByteArray payload = unit->eeprom.hasExpertEepromStructure()
+                             ? bigEndianAddress(address)
+                             : QByteArray(1, char(address & 0xFF));
+    payload.append(char(value & 0xFF));
+    return makeCommand(OneWireCommandKind::Set, 'w', unitFast() ? 120 : 240, 0, payload);
 }
