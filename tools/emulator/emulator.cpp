@@ -111,6 +111,10 @@ void Emulator::onRequest(const Frame& request, qint64 startNs, qint64 endNs)
         return;
     const Answer answer =
         mode == FailureMode::Refusal ? refuse(request, addressee) : execute(request, addressee, endNs);
+    // The unit goes through a power-up that this request caused at once, so that what a test
+    // reads of it is as the line stands.
+    if (current)
+        current->reachable(cordex.linePower(), endNs);
     if (answer.replies)
         sendReply(request, answer, addressee, fault, endNs);
 }

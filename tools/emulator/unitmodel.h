@@ -11,7 +11,8 @@
 // The unit runs while the line is powered. Each power-up clears its fast mode, closes its image
 // for writing and forgets an accepted PIN; it boots into its bootloader when the adapter's mode
 // byte was 4 at that moment or when its program is missing, otherwise into its program. For
-// bootMs after a power-up or a restart it answers nothing.
+// bootMs after a power-up or a restart it answers nothing. Its state follows the line as it
+// stood at the last request (the emulator brings it up to date after each one).
 class UnitModel
 {
 public:
