@@ -81,8 +81,8 @@ void TestEmulator::editionsAndBootloaderVersions()
 {
     EmulatorFixture f(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Basic));
     QCOMPARE(f.ask('V'), QByteArray("a3.5B"));
-    f.emulator.plugUnit(UnitProfile::orvik(MosfetVariant::V2, FirmwareEdition::Advanced,
-                                           FirmwareType::Standard));
+    f.emulator.plugUnit(
+        UnitProfile::orvik(MosfetVariant::V2, FirmwareEdition::Advanced, FirmwareType::Standard));
     f.powerCycle(4);
     // A standard v2 bootloader names no edition.
     QCOMPARE(f.ask('V'), QByteArray("B1.0"));

@@ -31,11 +31,14 @@ void TestEmulatorProgram::servesThePortUntilQuit()
                   {"--unit", "pelvar_v3", "--edition", "basic", "--serial", "PLV3B00042",
                    "--no-pacing", "--quiet"});
     QVERIFY(program.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return program.canReadLine() && program.bytesAvailable() > 0
-                                 && program.peek(4096).count('\n') >= 2; }, 5000));
+    QVERIFY(waitFor(
+        [&] {
+            return program.canReadLine() && program.bytesAvailable() > 0 &&
+                   program.peek(4096).count('\n') >= 2;
+        },
+        5000));
     const QString port = QString::fromUtf8(program.readLine()).trimmed();
-    QCOMPARE(QString::fromUtf8(program.readLine()).trimmed(),
-             "export VELDA_ADAPTER_PORTS=" + port);
+    QCOMPARE(QString::fromUtf8(program.readLine()).trimmed(), "export VELDA_ADAPTER_PORTS=" + port);
     QVERIFY(QFileInfo::exists(port));
 
     LineClient client;

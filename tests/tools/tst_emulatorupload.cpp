@@ -59,8 +59,8 @@ void TestEmulatorUpload::unitUpload()
                              : UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
     UnitModel& unit = *f.emulator.unit();
     const QList<QByteArray> blocks = imageBlocks(3, 1);
-    unit.firmware.offer({offeredImage ? joined(blocks) : joined(imageBlocks(3, 2)),
-                         QStringLiteral("3.6"), -1});
+    unit.firmware.offer(
+        {offeredImage ? joined(blocks) : joined(imageBlocks(3, 2)), QStringLiteral("3.6"), -1});
 
     f.powerCycle(4);
     QCOMPARE(f.ask('V'), kestro ? QByteArray("K1.0") : QByteArray("A1.0P"));

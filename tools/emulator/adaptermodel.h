@@ -60,8 +60,8 @@ private:
     QByteArray versionText() const;
 
     bool bootloader = false;
-    bool held = false;         // the station spoke to the bootloader within its window
-    bool programValid = true;  // false from the start of an upload until a verified finish
+    bool held = false;        // the station spoke to the bootloader within its window
+    bool programValid = true; // false from the start of an upload until a verified finish
     qint64 restartedAtNs = -1000000000;
     quint8 mode = 2;
     bool fast = false;

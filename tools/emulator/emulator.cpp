@@ -109,8 +109,8 @@ void Emulator::onRequest(const Frame& request, qint64 startNs, qint64 endNs)
     }
     if (addressee == Addressee::Nobody || mode == FailureMode::Silence)
         return;
-    const Answer answer =
-        mode == FailureMode::Refusal ? refuse(request, addressee) : execute(request, addressee, endNs);
+    const Answer answer = mode == FailureMode::Refusal ? refuse(request, addressee)
+                                                       : execute(request, addressee, endNs);
     // The unit goes through a power-up that this request caused at once, so that what a test
     // reads of it is as the line stands.
     if (current)
@@ -129,8 +129,8 @@ Answer Emulator::execute(const Frame& request, Addressee addressee, qint64 nowNs
     if (request.letter != regionalLockLetter)
         return cordex.handle(request, nowNs);
     // The adapter sets the unit's regional-lock byte itself and relays the unit's answer.
-    if (request.payload.isEmpty() || !cordex.relays(nowNs) || !current
-        || !current->reachable(cordex.linePower(), nowNs))
+    if (request.payload.isEmpty() || !cordex.relays(nowNs) || !current ||
+        !current->reachable(cordex.linePower(), nowNs))
         return Answer::silent();
     Answer answer = current->writeRegionalLock(quint8(request.payload.at(0)), fastLink());
     answer.replyTimeMs += cordex.replyTimeMs(request.letter);

@@ -26,7 +26,7 @@ const char* addresseeName(Addressee addressee)
 QByteArray letterText(quint8 letter)
 {
     return letter >= 0x21 && letter < 0x7F ? QByteArray(1, char(letter))
-                                            : "0x" + QByteArray::number(letter, 16);
+                                           : "0x" + QByteArray::number(letter, 16);
 }
 
 } // namespace
@@ -43,13 +43,13 @@ EmulatorConsole::EmulatorConsole(Emulator& emulator, bool printFrames, QObject* 
 void EmulatorConsole::onFrameLogged(const FrameLogEntry& entry)
 {
     const bool request = entry.direction == FrameLogEntry::Request;
-    std::printf("%10.3f ms %s %s %s%s%s\n", entry.startMs(), request ? "->" : "<-",
-                letterText(entry.frame.letter).constData(),
-                entry.frame.payload.toHex(' ').constData(),
-                request ? (QByteArray(" [") + addresseeName(entry.addressee) + "]").constData() : "",
-                entry.fault == FailureMode::None
-                    ? ""
-                    : (QByteArray(" (") + failureModeName(entry.fault) + ")").constData());
+    std::printf(
+        "%10.3f ms %s %s %s%s%s\n", entry.startMs(), request ? "->" : "<-",
+        letterText(entry.frame.letter).constData(), entry.frame.payload.toHex(' ').constData(),
+        request ? (QByteArray(" [") + addresseeName(entry.addressee) + "]").constData() : "",
+        entry.fault == FailureMode::None
+            ? ""
+            : (QByteArray(" (") + failureModeName(entry.fault) + ")").constData());
     std::fflush(stdout);
 }
 

@@ -3,10 +3,10 @@
 const QList<FailureMode::Value>& allFailureModes()
 {
     static const QList<FailureMode::Value> modes{
-        FailureMode::Silence,          FailureMode::LateReply,     FailureMode::BadChecksum,
-        FailureMode::WrongLetter,      FailureMode::NoiseBeforeFrame, FailureMode::SplitReply,
-        FailureMode::TrailingBytes,    FailureMode::Refusal,       FailureMode::OtherSerial,
-        FailureMode::UnitUnplug,       FailureMode::AdapterUnplug,
+        FailureMode::Silence,       FailureMode::LateReply,        FailureMode::BadChecksum,
+        FailureMode::WrongLetter,   FailureMode::NoiseBeforeFrame, FailureMode::SplitReply,
+        FailureMode::TrailingBytes, FailureMode::Refusal,          FailureMode::OtherSerial,
+        FailureMode::UnitUnplug,    FailureMode::AdapterUnplug,
     };
     return modes;
 }

@@ -20,7 +20,7 @@ public:
     struct Offer
     {
         QByteArray image;
-        QString version; // the version the image reports once it runs; empty: unchanged
+        QString version;  // the version the image reports once it runs; empty: unchanged
         int edition = -1; // the edition it reports (FirmwareEdition); -1: unchanged
     };
 

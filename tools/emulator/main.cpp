@@ -51,11 +51,15 @@ int main(int argc, char* argv[])
         "Commands on standard input: unit out, unit in, adapter out, adapter in, quit."));
     parser.addHelpOption();
     const QCommandLineOption unitOption(
-        "unit", "Unit on the line: orvik_v2, orvik_v3, orvik_v2_drevo, pelvar_v2, pelvar_v3, "
-                "kestro, wavlet or unknown_device (default orvik_v3).", "type", "orvik_v3");
+        "unit",
+        "Unit on the line: orvik_v2, orvik_v3, orvik_v2_drevo, pelvar_v2, pelvar_v3, "
+        "kestro, wavlet or unknown_device (default orvik_v3).",
+        "type", "orvik_v3");
     const QCommandLineOption editionOption(
-        "edition", "Firmware edition of an Orvik or Pelvar unit: basic, advanced or expert "
-                   "(default expert).", "edition", "expert");
+        "edition",
+        "Firmware edition of an Orvik or Pelvar unit: basic, advanced or expert "
+        "(default expert).",
+        "edition", "expert");
     const QCommandLineOption pinOption("pin", "PIN of the Wavlet (default 123456).", "pin",
                                        "123456");
     const QCommandLineOption serialOption("serial", "Serial number of the unit.", "text");

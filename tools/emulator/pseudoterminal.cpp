@@ -45,7 +45,8 @@ bool PseudoTerminal::write(const QByteArray& bytes)
         return false;
     qint64 written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(masterFd, bytes.constData() + written, size_t(bytes.size() - written));
+        const ssize_t n =
+            ::write(masterFd, bytes.constData() + written, size_t(bytes.size() - written));
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;

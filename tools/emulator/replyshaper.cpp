@@ -15,13 +15,13 @@ constexpr int defaultSplitGapMs = 10;
 int longestTimeoutMs(Addressee addressee, quint8 letter)
 {
     static const QHash<quint8, int> adapter{
-        {'v', 100}, {'2', 120}, {'3', 120}, {'4', 120}, {'5', 180}, {'t', 120},
+        {'v', 100}, {'2', 120}, {'3', 120},  {'4', 120}, {'5', 180}, {'t', 120},
         {'6', 150}, {'c', 200}, {'F', 1500}, {'C', 600}, {'D', 600},
     };
     static const QHash<quint8, int> unit{
-        {'V', 160}, {'G', 180}, {'Y', 150}, {'P', 200}, {'T', 150},  {'A', 280},
-        {'C', 2000}, {'d', 1500}, {'D', 2000}, {'I', 300}, {'U', 100}, {'r', 450},
-        {'w', 450}, {'c', 200},  {'F', 9000}, {'Q', 80},  {0xB0, 250},
+        {'V', 160},  {'G', 180},  {'Y', 150},  {'P', 200}, {'T', 150},  {'A', 280},
+        {'C', 2000}, {'d', 1500}, {'D', 2000}, {'I', 300}, {'U', 100},  {'r', 450},
+        {'w', 450},  {'c', 200},  {'F', 9000}, {'Q', 80},  {0xB0, 250},
     };
     const QHash<quint8, int>& table = addressee == Addressee::Adapter ? adapter : unit;
     return table.value(letter, 2000);

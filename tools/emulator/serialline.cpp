@@ -45,8 +45,8 @@ bool SerialLine::plug()
     const QByteArray target = QFile::encodeName(terminal->slavePath());
     const QByteArray fresh = QFile::encodeName(linkPath + ".new");
     ::unlink(fresh.constData());
-    if (::symlink(target.constData(), fresh.constData()) != 0
-        || std::rename(fresh.constData(), QFile::encodeName(linkPath).constData()) != 0)
+    if (::symlink(target.constData(), fresh.constData()) != 0 ||
+        std::rename(fresh.constData(), QFile::encodeName(linkPath).constData()) != 0)
         return false;
     pty = std::move(terminal);
     connect(pty.get(), &PseudoTerminal::received, this, &SerialLine::onReceived);

@@ -83,8 +83,7 @@ Answer UnitModel::readImage(const QByteArray& payload, int ms) const
 {
     int address = 0;
     int length = 0;
-    if (!addressAndValue(payload, address, length) || length == 0
-        || address + length > imageSize)
+    if (!addressAndValue(payload, address, length) || length == 0 || address + length > imageSize)
         return Answer::with(refused, ms);
     return Answer::with(eeprom.mid(address, length), ms);
 }
@@ -124,8 +123,7 @@ Answer UnitModel::restoreFactory(int ms)
 {
     if (!sessionOpen)
         return Answer::with(refused, ms);
-    const QByteArray statistics =
-        eeprom.mid(statisticsFirst, statisticsLast - statisticsFirst + 1);
+    const QByteArray statistics = eeprom.mid(statisticsFirst, statisticsLast - statisticsFirst + 1);
     eeprom = factory;
     eeprom.replace(statisticsFirst, statistics.size(), statistics);
     return Answer::with(ok, ms);

@@ -78,8 +78,8 @@ Answer UnitModel::handle(const Frame& request, qint64 nowNs, bool fastLink)
     case 'P':
         return Answer::with(profile.pcb.toUtf8(), ms);
     case 'T':
-        fast = !request.payload.isEmpty() && request.payload.at(0) != 0
-               && profile.fastModeSupported;
+        fast =
+            !request.payload.isEmpty() && request.payload.at(0) != 0 && profile.fastModeSupported;
         return Answer::with(QByteArray(1, char(fast ? 1 : 0)), ms);
     case 0xB0:
         return answerPin(request.payload, ms);

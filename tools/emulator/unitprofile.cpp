@@ -37,8 +37,7 @@ QByteArray pelvarSensors()
     return QByteArray::fromHex("00fa00c302000c80012c00801000000000");
 }
 
-UnitProfile base(int kind, char program, char bootloader, const char* version,
-                 const char* serial)
+UnitProfile base(int kind, char program, char bootloader, const char* version, const char* serial)
 {
     UnitProfile unit;
     unit.kind = kind;
@@ -60,8 +59,8 @@ UnitProfile UnitProfile::orvik(int variant, int edition, int firmwareType)
     const bool standard = v2 && firmwareType == FirmwareType::Standard;
     char program = standard ? 'T' : v2 ? 'u' : variant == MosfetVariant::V3 ? 'a' : 'n';
     char bootloader = standard ? 'B' : v2 ? 'U' : variant == MosfetVariant::V3 ? 'A' : 'N';
-    UnitProfile unit = base(MosfetKind::Orvik, program, bootloader, "3.5",
-                            serials[qBound(0, variant, 2)]);
+    UnitProfile unit =
+        base(MosfetKind::Orvik, program, bootloader, "3.5", serials[qBound(0, variant, 2)]);
     unit.variant = variant;
     unit.edition = edition;
     unit.firmwareType = v2 ? firmwareType : FirmwareType::Bae;
@@ -136,8 +135,8 @@ QByteArray UnitProfile::versionText(bool bootloader) const
     QByteArray text(1, bootloader ? bootloaderLetter : programLetter);
     text.append((bootloader ? bootloaderVersion : programVersion).toUtf8());
     // A standard Orvik bootloader names no edition, which the station reads as standard.
-    const bool standardBootloader = bootloader && firmwareType == FirmwareType::Standard
-                                    && kind == MosfetKind::Orvik;
+    const bool standardBootloader =
+        bootloader && firmwareType == FirmwareType::Standard && kind == MosfetKind::Orvik;
     if (editionLetter && !standardBootloader)
         text.append(editionLetter);
     return text;
@@ -145,8 +144,8 @@ QByteArray UnitProfile::versionText(bool bootloader) const
 
 bool UnitProfile::expertStructure() const
 {
-    return hasSettingsImage()
-           && usesExpertEepromStructure(kind, variant, edition, FirmwareVersion(programVersion));
+    return hasSettingsImage() &&
+           usesExpertEepromStructure(kind, variant, edition, FirmwareVersion(programVersion));
 }
 
 bool UnitProfile::hasSettingsImage() const

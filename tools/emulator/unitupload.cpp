@@ -53,8 +53,8 @@ Answer UnitModel::storeBlock(const QByteArray& payload, int ms)
     const int indexLength = wavlet ? 2 : 1;
     if (!firmware.uploading() || payload.size() != indexLength + FirmwareStore::blockLength)
         return Answer::with(refused, ms);
-    const int index = wavlet ? quint8(payload.at(0)) * 256 + quint8(payload.at(1))
-                             : quint8(payload.at(0));
+    const int index =
+        wavlet ? quint8(payload.at(0)) * 256 + quint8(payload.at(1)) : quint8(payload.at(0));
     const QByteArray block = payload.mid(indexLength);
     firmware.storeBlock(index, block);
     return Answer::with(QByteArray(1, char(wavlet ? crc8(block) : xorChecksum(block))), ms);
