@@ -17,7 +17,14 @@
 // relays them: its own letters it answers itself, the unit's letters reach the unit while the
 // adapter's program runs and the line is powered; nothing answers a unit letter without a
 // unit. Faults are injected per letter and occurrence from the fault plan; every frame goes
-// into the log with its times.
+// into the log with its times. It lives on the thread that creates it and is used from there.
+//
+//     Emulator emulator;
+//     emulator.plugUnit(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
+//     qputenv("VELDA_ADAPTER_PORTS", emulator.portName().toLocal8Bit());
+//     emulator.faults().add(FaultRule('A', FailureMode::Silence, 3)); // the third 'A' from now
+//     ... emulator.unplugUnit(); emulator.replugUnit(); emulator.unplugAdapter(); ...
+//     QVERIFY(waitFor([&] { return emulator.log().requestCount('A') >= 5; }, 3000));
 class Emulator : public QObject
 {
     Q_OBJECT
