@@ -18,6 +18,7 @@ public:
 
     bool isOpen() const { return masterFd >= 0; }
     QString slavePath() const { return path; }
+    // False when the master is closed or the bytes could not all be written.
     bool write(const QByteArray& bytes);
     // Closes both sides, as pulling the adapter's plug would.
     void close();

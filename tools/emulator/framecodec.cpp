@@ -6,7 +6,7 @@ QByteArray encode(quint8 startByte, quint8 letter, const QByteArray& payload)
 {
     QByteArray frame;
     frame.append(char(startByte));
-    frame.append(char(quint8(payload.size() + 4)));
+    frame.append(char(quint8(payload.size() + frameOverhead)));
     frame.append(char(letter));
     frame.append(payload);
     quint8 sum = 0;
@@ -16,19 +16,19 @@ QByteArray encode(quint8 startByte, quint8 letter, const QByteArray& payload)
     return frame;
 }
 
-QList<Frame> RequestReader::feed(const QByteArray& bytes)
+QList<Frame> FrameReader::feed(const QByteArray& bytes)
 {
     buffer.append(bytes);
     QList<Frame> frames;
     while (!buffer.isEmpty()) {
-        if (quint8(buffer.at(0)) != requestStart) {
+        if (quint8(buffer.at(0)) != startByte) {
             buffer.remove(0, 1);
             continue;
         }
         if (buffer.size() < 2)
             break;
         const int length = quint8(buffer.at(1));
-        if (length < 4) {
+        if (length < frameOverhead) {
             buffer.remove(0, 2);
             continue;
         }
@@ -41,7 +41,7 @@ QList<Frame> RequestReader::feed(const QByteArray& bytes)
             sum ^= quint8(raw.at(i));
         if (sum != quint8(raw.at(length - 1)))
             continue;
-        frames.append({requestStart, quint8(raw.at(2)), raw.mid(3, length - 4)});
+        frames.append({startByte, quint8(raw.at(2)), raw.mid(3, length - frameOverhead)});
     }
     return frames;
 }

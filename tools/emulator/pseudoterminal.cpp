@@ -45,10 +45,13 @@ bool PseudoTerminal::write(const QByteArray& bytes)
         return false;
     qint64 written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(masterFd, bytes.constData() + written, size_t(bytes.size() - written));
+        const ssize_t n =
+            ::write(masterFd, bytes.constData() + written, size_t(bytes.size() - written));
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
+            if (errno == EINTR)
                 continue;
+            // EAGAIN: the slave's input queue is full because nobody reads it; the rest is
+            // lost, as on a serial line that nobody listens to.
             return false;
         }
         written += n;

@@ -1,0 +1,112 @@
+// velda-emulator: the Cordex adapter and a unit on its line, served on a pseudo-terminal so
+// that the station's wired road runs without hardware.
+#include "devicekinds.h"
+#include "emulator.h"
+#include "emulatorconsole.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int)
+{
+    stopRequested = 1;
+}
+
+int editionFromText(const QString& text)
+{
+    if (text == QLatin1String("basic"))
+        return FirmwareEdition::Basic;
+    if (text == QLatin1String("advanced"))
+        return FirmwareEdition::Advanced;
+    if (text == QLatin1String("expert"))
+        return FirmwareEdition::Expert;
+    return -1;
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "velda-emulator: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velda-emulator"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays the Cordex adapter and a unit on its line on a pseudo-terminal. Prints the port "
+        "name and the line that exports it to VELDA_ADAPTER_PORTS, then every frame.\n"
+        "Commands on standard input: unit out, unit in, adapter out, adapter in, quit."));
+    parser.addHelpOption();
+    const QCommandLineOption unitOption(
+        "unit",
+        "Unit on the line: orvik_v2, orvik_v3, orvik_v2_drevo, pelvar_v2, pelvar_v3, "
+        "kestro, wavlet or unknown_device (default orvik_v3).",
+        "type", "orvik_v3");
+    const QCommandLineOption editionOption(
+        "edition",
+        "Firmware edition of an Orvik or Pelvar unit: basic, advanced or expert "
+        "(default expert).",
+        "edition", "expert");
+    const QCommandLineOption pinOption("pin", "PIN of the Wavlet (default 123456).", "pin",
+                                       "123456");
+    const QCommandLineOption serialOption("serial", "Serial number of the unit.", "text");
+    const QCommandLineOption noUnitOption("no-unit", "No unit on the line.");
+    const QCommandLineOption bootloaderOption(
+        "bootloader", "The unit's program is missing: it stays in its bootloader.");
+    const QCommandLineOption basicAdapterOption("basic-adapter",
+                                                "The adapter reports the basic edition.");
+    const QCommandLineOption noPacingOption("no-pacing",
+                                            "Pass bytes at once instead of at 57600 baud.");
+    const QCommandLineOption quietOption("quiet", "Do not print the frames.");
+    parser.addOptions({unitOption, editionOption, pinOption, serialOption, noUnitOption,
+                       bootloaderOption, basicAdapterOption, noPacingOption, quietOption});
+    parser.process(app);
+
+    const int edition = editionFromText(parser.value(editionOption));
+    if (edition < 0)
+        return fail("unknown edition " + parser.value(editionOption));
+    auto profile = UnitProfile::forDeviceType(parser.value(unitOption), edition);
+    if (!profile)
+        return fail("unknown unit " + parser.value(unitOption));
+    if (parser.isSet(pinOption))
+        profile->pin = parser.value(pinOption);
+    if (parser.isSet(serialOption))
+        profile->serial = parser.value(serialOption);
+    profile->programValid = !parser.isSet(bootloaderOption);
+
+    Emulator emulator;
+    if (!emulator.isReady())
+        return fail("cannot open a pseudo-terminal");
+    emulator.setPacing(!parser.isSet(noPacingOption));
+    if (parser.isSet(basicAdapterOption))
+        emulator.adapter().identity.editionSuffix = 0;
+    if (!parser.isSet(noUnitOption))
+        emulator.plugUnit(*profile);
+    EmulatorConsole console(emulator, !parser.isSet(quietOption));
+
+    std::printf("%s\n%s\n", qPrintable(emulator.portName()), qPrintable(emulator.exportLine()));
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    QTimer stopCheck;
+    QObject::connect(&stopCheck, &QTimer::timeout, &app, [] {
+        if (stopRequested)
+            QCoreApplication::quit();
+    });
+    stopCheck.start(100);
+    return app.exec();
+}
