@@ -65,9 +65,9 @@ template <typename Unit> void compareCapabilities(const Unit& unit)
     QCOMPARE(unit.inBootloader, bootloader);
     QCOMPARE(unit.firmwareInfo.edition, edition);
     QCOMPARE(unit.firmwareType, type);
-    QCOMPARE(unit.fastModeCapable(), fast);
-    QCOMPARE(unit.firmwareSupported(), supported);
-    QCOMPARE(unit.firmwareLocked(), locked);
+    QCOMPARE(Unit::fastModeCapable(unit), fast);
+    QCOMPARE(Unit::firmwareSupported(unit), supported);
+    QCOMPARE(Unit::firmwareLocked(unit), locked);
 }
 
 } // namespace
@@ -288,7 +288,7 @@ void TestUnitFamilies::unknown()
     // Even if something marked it as running, an unknown unit never counts as locked.
     unit.inBootloader = false;
     unit.firmwareInfo.program = FirmwareVersion("9.9-01");
-    QVERIFY(!unit.firmwareLocked());
+    QVERIFY(!UnknownDevice::firmwareLocked(unit));
 }
 
 QTEST_GUILESS_MAIN(TestUnitFamilies)

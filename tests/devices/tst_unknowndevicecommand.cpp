@@ -58,6 +58,8 @@ void TestUnknownDeviceCommand::versionReply_data()
     QTest::newRow("m2.0P") << QByteArray("m2.0P") << 0 << 2 << 1 << "2.0";
     QTest::newRow("m2.0A") << QByteArray("m2.0A") << 0 << 1 << 1 << "2.0";
     QTest::newRow("m2.0X") << QByteArray("m2.0X") << 0 << 3 << 0 << "2.0";
+    // Whatever the letter, also one of a known family, the version is a bootloader's.
+    QTest::newRow("T2.0") << QByteArray("T2.0") << 0 << 1 << 0 << "2.0";
     QTest::newRow("m9.9-03P") << QByteArray("m9.9-03P") << 0 << 2 << 1 << "9.9-03";
     QTest::newRow("zero-terminated with suffix")
         << QByteArray("m2.0B\0", 6) << 0 << 0 << 1 << "2.0";
