@@ -45,7 +45,7 @@ int KestroCommand::resolveRead(Mosfet& unit, const OneWireCommand& command)
 
 int KestroCommand::resolveControl(Mosfet& unit, const OneWireCommand& command)
 {
-    // The block count is taken without an answer to check.
+    // Nothing of the block-count reply is read.
     if (command.request.letter == 'Q')
         return 0;
     return resolveUpdateReply(unit, command, kestroReplies);

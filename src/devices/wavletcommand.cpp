@@ -11,7 +11,7 @@ namespace {
 constexpr quint8 pinLetter = 0xB0;
 constexpr int pinLength = 6;
 
-// The Wavlet has no fast mode on the wired link, and it is never verified or erased: its
+// The Wavlet gives no fast-mode reply on the wired link and is never verified or erased; its
 // blocks carry a two-byte index and are acknowledged by CRC-8.
 const CommonUnitReplies wavletReplies{
     CommonUnitReplies::SerialNumber::Stored,
