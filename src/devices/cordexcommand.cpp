@@ -122,20 +122,11 @@ int CordexCommand::resolveRead(Cordex& cordex, const OneWireCommand& command) co
 
 int CordexCommand::resolveControl(Cordex& cordex, const OneWireCommand& command) const
 {
-    switch (command.request.letter) {
-    case 'C':
-        return resolveVerifyReply(cordex.firmwareUpload, command.reply.payload);
-    case 'D':
-        return resolveDataBlockReply(cordex.firmwareUpload, command,
-                                     BlockAcknowledgement::XorAfterOneByteIndex);
-    case 'F':
-    case 'c':
+    // The adapter has no update-pending flag: its start reply is only acknowledged.
+    if (command.request.letter == 'c')
         return isOkReply(command.reply.payload) ? 0 : 1;
-    case 'N':
-        return 0;
-    default:
-        return 1;
-    }
+    static const UpdateReplies adapterUpdates{BlockAcknowledgement::XorAfterOneByteIndex, true};
+    return resolveTransferReply(cordex.firmwareUpload, command, adapterUpdates);
 }
 
 int CordexCommand::resolveVersion(Cordex& cordex, const QByteArray& reply)

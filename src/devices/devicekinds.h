@@ -31,6 +31,17 @@ struct FirmwareEdition
         Expert = 2,
         Unknown = 3,
     };
+
+    // The edition an edition letter names: 'B' basic, 'A' advanced, 'P' expert; unknown for
+    // any other letter.
+    static constexpr int ofLetter(char letter)
+    {
+        return letter == 'B' ? Basic : letter == 'A' ? Advanced : letter == 'P' ? Expert : Unknown;
+    }
+    static constexpr bool isKnown(int edition)
+    {
+        return edition == Basic || edition == Advanced || edition == Expert;
+    }
 };
 
 struct FirmwareType

@@ -8,16 +8,9 @@ int Kestro::editionOfSuffix(char suffix)
     return suffix == '\0' ? FirmwareEdition::Advanced : FirmwareEdition::Unknown;
 }
 
-int Kestro::firmwareTypeOf(char letter, char suffix)
+bool Kestro::firmwareSupported(const Mosfet& unit)
 {
-    Q_UNUSED(letter)
-    Q_UNUSED(suffix)
-    return FirmwareType::Standard;
-}
-
-bool Kestro::firmwareSupported() const
-{
-    return firmwareInfo.edition == FirmwareEdition::Advanced;
+    return unit.firmwareInfo.edition == FirmwareEdition::Advanced;
 }
 
 bool Kestro::prepareFirmware(const QList<QByteArray>& parts)

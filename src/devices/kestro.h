@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicekinds.h"
 #include "mosfet.h"
 
 // The Kestro programming card on the one-wire line.
@@ -13,12 +14,12 @@ public:
     static bool isBootloaderLetter(char letter) { return letter == 'K'; }
     // A reply without suffix (0) is the card's advanced firmware; any suffix is unknown.
     static int editionOfSuffix(char suffix);
-    static int firmwareTypeOf(char letter, char suffix);
+    static int firmwareTypeOf(char, char) { return FirmwareType::Standard; }
 
-    bool fastModeCapable() const { return false; }
+    static bool fastModeCapable(const Mosfet&) { return false; }
     // Only the card's own firmware, the one without a suffix.
-    bool firmwareSupported() const;
-    bool firmwareLocked() const { return runsLockFirmware(); }
+    static bool firmwareSupported(const Mosfet& unit);
+    static bool firmwareLocked(const Mosfet& unit) { return unit.runsLockFirmware(); }
 
     // Header 'K', edition letter 'S', images up to 216 blocks.
     bool prepareFirmware(const QList<QByteArray>& parts) override;

@@ -1,10 +1,19 @@
 #include "kestrocommand.h"
 
-#include "devicekinds.h"
+#include "kestro.h"
 #include "mosfet.h"
 #include "onewiretypes.h"
-#include "replyreaders.h"
-#include "updatereplies.h"
+#include "unitversionreply.h"
+
+namespace {
+
+const CommonUnitReplies kestroReplies{
+    CommonUnitReplies::SerialNumber::Stored,
+    CommonUnitReplies::FastMode::FirstByte,
+    {BlockAcknowledgement::XorAfterOneByteIndex, true},
+};
+
+} // namespace
 
 KestroCommand::KestroCommand(DeviceManager* owner) : MosfetCommand(owner) {}
 
@@ -24,89 +33,20 @@ OneWireCommand KestroCommand::blockCountCommand() const
 
 int KestroCommand::resolve(const OneWireCommand& command)
 {
-    Mosfet* unit = currentUnit();
-    if (!unit)
-        return 1;
-    if (command.kind == OneWireCommandKind::Read)
-        return resolveRead(*unit, command);
-    if (command.kind == OneWireCommandKind::Control)
-        return resolveControl(*unit, command);
-    return 1;
+    return resolveByKind(command, nullptr, &resolveRead, &resolveControl);
 }
 
 int KestroCommand::resolveRead(Mosfet& unit, const OneWireCommand& command)
 {
-    const QByteArray& reply = command.reply.payload;
-    switch (command.request.letter) {
-    case 'G':
-        return resolveSerialNumberStore(unit, reply);
-    case 'P':
-        return resolvePcbData(unit, reply);
-    case 'V':
-        return resolveVersion(unit, reply);
-    case 'T':
-        // An empty reply counts as the byte 0.
-        unit.fastMode = !reply.isEmpty() && reply.at(0) != 0;
-        return 0;
-    default:
-        return 1;
-    }
+    if (command.request.letter == 'V')
+        return resolveCardVersionReply<Kestro>(unit, command.reply.payload);
+    return resolveCommonRead(unit, command, kestroReplies);
 }
 
 int KestroCommand::resolveControl(Mosfet& unit, const OneWireCommand& command)
 {
-    const QByteArray& reply = command.reply.payload;
-    switch (command.request.letter) {
-    case 'c':
-        return resolveStartUpdate(unit, reply);
-    case 'Y':
-        return resolveUpdatePending(unit, reply);
-    case 'D':
-        return resolveDataBlockReply(unit.firmwareUpload, command,
-                                     BlockAcknowledgement::XorAfterOneByteIndex);
-    case 'C':
-        return resolveVerifyReply(unit.firmwareUpload, reply);
-    case 'F':
-        return isOkReply(reply) ? 0 : 1;
-    case 'N':
-    case 'Q':
+    // Nothing of the block-count reply is read.
+    if (command.request.letter == 'Q')
         return 0;
-    default:
-        return 1;
-    }
-}
-
-int KestroCommand::resolveVersion(Mosfet& unit, const QByteArray& reply)
-{
-    unit.firmwareInfo.program.clear();
-    unit.inBootloader = true;
-    unit.firmwareInfo.edition = FirmwareEdition::Unknown;
-    unit.virtualUnit = false;
-    unit.firmwareType = FirmwareType::Standard;
-
-    const VersionReply version = readVersionReply(reply, VersionReply::UpperCaseSuffix);
-    if (!version.matched)
-        return 1;
-    if (version.letter == 'K')
-        unit.inBootloader = true;
-    else if (version.letter == 'k')
-        unit.inBootloader = false;
-    else
-        return 1;
-
-    unit.supported = !version.hasSuffix();
-    unit.firmwareInfo.edition =
-        version.hasSuffix() ? FirmwareEdition::Unknown : FirmwareEdition::Advanced;
-    if (!version.version.valid)
-        return 1;
-
-    unit.fastModeSupported = false;
-    if (unit.inBootloader) {
-        unit.firmwareInfo.bootloader = version.version;
-        unit.locked = false;
-    } else {
-        unit.firmwareInfo.program = version.version;
-        unit.locked = version.version >= FirmwareVersion("9.9-01");
-    }
-    return 0;
+    return resolveUpdateReply(unit, command, kestroReplies);
 }

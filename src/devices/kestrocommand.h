@@ -18,5 +18,4 @@ public:
 private:
     static int resolveRead(Mosfet& unit, const OneWireCommand& command);
     static int resolveControl(Mosfet& unit, const OneWireCommand& command);
-    static int resolveVersion(Mosfet& unit, const QByteArray& reply);
 };

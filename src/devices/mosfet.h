@@ -34,6 +34,8 @@ public:
     // ("orvik" or "pelvar") for the variant ("v2", "v3", "v2_drevo") and edition texts.
     void setUpPreview(const QString& device, const QString& deviceVariant,
                       const QString& firmwareEdition);
+    // Running its program, the unit reports a version of its lock firmware.
+    bool runsLockFirmware() const;
 
     const int kind;  // MosfetKind
     int variant = 0; // MosfetVariant
@@ -53,8 +55,6 @@ public:
 
 protected:
     explicit Mosfet(int kind);
-    // Running its program, the unit reports a version of its lock firmware.
-    bool runsLockFirmware() const;
     // An Orvik or Pelvar package of that edition and version: the mode of the edition change
     // and the settings layouts now and after the upload.
     void planEditionChange(int packageEdition, const FirmwareVersion& target);

@@ -3,7 +3,7 @@
 #include "devicekinds.h"
 #include "mosfet.h"
 #include "onewiretypes.h"
-#include "replyreaders.h"
+#include "settingsimagereplies.h"
 
 MosfetCommand::MosfetCommand(DeviceManager* owner) : DeviceCommand(owner, UnitFactory) {}
 
@@ -80,41 +80,32 @@ OneWireCommand MosfetCommand::restoreFactoryCommand() const
     return makeCommand(OneWireCommandKind::Set, 'D', 2000, 0);
 }
 
-int MosfetCommand::resolveSerialNumberCheck(Mosfet& unit, const QByteArray& reply)
+OneWireCommand MosfetCommand::expertBlockReadCommand(const ImageBlock& block, qint16 timeoutMs,
+                                                     int retryLimit) const
 {
-    const QString reported = readReplyText(reply);
-    const QString stored = unit.serialNumber();
-    if (stored.isEmpty() || stored == QLatin1String("PREVIEW")) {
-        unit.setSerialNumber(normalisedReplyText(reported));
-        return 0;
+    const QByteArray payload = bigEndianAddress(block.address) + char(block.length);
+    return makeCommand(OneWireCommandKind::Set, 'r', timeoutMs, retryLimit, payload);
+}
+
+QList<OneWireCommand> MosfetCommand::imageWriteBackCommands() const
+{
+    QList<OneWireCommand> writes;
+    const Mosfet* unit = currentUnit();
+    if (!unit)
+        return writes;
+    const qint16 timeout = unitFast() ? 120 : 450;
+    const QByteArray& image = unit->eeprom.image();
+    for (int address = 128; address <= 291; ++address) {
+        const QByteArray payload = bigEndianAddress(address) + image.at(address);
+        writes.append(makeCommand(OneWireCommandKind::Set, 'w', timeout, 1, payload));
     }
-    return sameSerialNumber(stored, reported) ? 0 : 2;
+    return writes;
 }
 
-int MosfetCommand::resolveSerialNumberStore(Mosfet& unit, const QByteArray& reply)
+OneWireCommand MosfetCommand::byteWriteCommand(int address, int value, bool twoByteAddress) const
 {
-    unit.setSerialNumber(readReplyTextOrUnknown(reply));
-    return 0;
-}
-
-int MosfetCommand::resolvePcbData(Mosfet& unit, const QByteArray& reply)
-{
-    unit.pcbData = readReplyTextOrUnknown(reply);
-    return 0;
-}
-
-int MosfetCommand::resolveUpdatePending(Mosfet& unit, const QByteArray& reply)
-{
-    if (reply.size() != 1)
-        return 1;
-    unit.updatePending = reply.at(0) != 0;
-    return 0;
-}
-
-int MosfetCommand::resolveStartUpdate(Mosfet& unit, const QByteArray& reply)
-{
-    if (!isOkReply(reply))
-        return 1;
-    unit.updatePending = false;
-    return 0;
+    QByteArray payload =
+        twoByteAddress ? bigEndianAddress(address) : QByteArray(1, char(address & 0xFF));
+    payload.append(char(value & 0xFF));
+    return makeCommand(OneWireCommandKind::Set, 'w', unitFast() ? 120 : 240, 0, payload);
 }

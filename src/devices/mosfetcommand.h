@@ -1,8 +1,32 @@
 #pragma once
 
 #include "devicecommand.h"
+#include "updatereplies.h"
 
 #include <QList>
+
+struct ImageBlock;
+
+// How a unit family answers the read and firmware-update commands that all units share.
+struct CommonUnitReplies
+{
+    enum class SerialNumber {
+        // The family recognises its units by it: a number that differs from the stored one
+        // is another unit (result 2).
+        Checked,
+        // The reported number is stored ("Unknown" when empty).
+        Stored,
+    };
+    enum class FastMode {
+        NotAnswered,    // 'T' gives 1
+        ExactlyOneByte, // any other length gives 1 and keeps the flag
+        FirstByte,      // no length test: an empty reply counts as the byte 0
+    };
+
+    SerialNumber serialNumber;
+    FastMode fastMode;
+    UpdateReplies update;
+};
 
 // The factory of a unit family: the commands common to all units, and the five operations
 // that each family class answers in its own way.
@@ -39,17 +63,33 @@ public:
     OneWireCommand restoreFactoryCommand() const;
 
 protected:
-    // Serial-number reply of a family that recognises its units by it: stores the reported
-    // number when the unit holds none (or "PREVIEW"), result 0; otherwise 0 when it names the
-    // same unit and 2 when another unit answers. Both sides are compared in stored form.
-    static int resolveSerialNumberCheck(Mosfet& unit, const QByteArray& reply);
-    // Serial-number reply of a family that only stores it ("Unknown" when empty): 0.
-    static int resolveSerialNumberStore(Mosfet& unit, const QByteArray& reply);
+    // A family's resolver of the replies to one command kind, on the current unit.
+    using KindResolver = int (*)(Mosfet& unit, const OneWireCommand& command);
+
+    // Hands a finished command to the family's resolver of its kind (set, read or control).
+    // Without a current unit, for a kind the family does not answer (nullptr) and for any
+    // other kind: 1.
+    int resolveByKind(const OneWireCommand& command, KindResolver set, KindResolver read,
+                      KindResolver control) const;
+    // The read replies every unit answers: 'G' serial number and 'P' PCB data text, and 'T'
+    // fast mode, by the family's rules. Any other letter: 1.
+    static int resolveCommonRead(Mosfet& unit, const OneWireCommand& command,
+                                 const CommonUnitReplies& rules);
+    // The firmware-update replies: 'c' start (exactly "OK" clears the update-pending flag),
+    // 'Y' update pending (exactly one byte sets the flag to whether it is not 0), and the
+    // transfer replies by the family's rules. Any other letter: 1.
+    static int resolveUpdateReply(Mosfet& unit, const OneWireCommand& command,
+                                  const CommonUnitReplies& rules);
     // PCB reply: the text is stored ("Unknown" when empty): 0.
     static int resolvePcbData(Mosfet& unit, const QByteArray& reply);
-    // Update-pending reply ('Y'): exactly one byte sets the flag to whether it is not 0: 0;
-    // any other length 1.
-    static int resolveUpdatePending(Mosfet& unit, const QByteArray& reply);
-    // Start-update reply ('c'): exactly "OK" clears the update-pending flag: 0; else 1.
-    static int resolveStartUpdate(Mosfet& unit, const QByteArray& reply);
+
+    // Builders of the families whose units have a settings image.
+    // A block read with a two-byte address, as the expert structure is read.
+    OneWireCommand expertBlockReadCommand(const ImageBlock& block, qint16 timeoutMs,
+                                          int retryLimit) const;
+    // One write per image byte from 128 to 291, two address bytes each; none without a current
+    // unit.
+    QList<OneWireCommand> imageWriteBackCommands() const;
+    // One settings-image byte write with a two-byte or a one-byte address.
+    OneWireCommand byteWriteCommand(int address, int value, bool twoByteAddress) const;
 };

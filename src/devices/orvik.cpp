@@ -46,23 +46,12 @@ int Orvik::variantOfLetter(char letter)
 
 int Orvik::editionOfSuffix(char suffix)
 {
-    switch (suffix) {
-    case 'B':
-        return FirmwareEdition::Basic;
-    case 'A':
-        return FirmwareEdition::Advanced;
-    case 'P':
-        return FirmwareEdition::Expert;
-    case '\0':
-        return FirmwareEdition::Advanced;
-    default:
-        return FirmwareEdition::Unknown;
-    }
+    return suffix == '\0' ? int(FirmwareEdition::Advanced) : FirmwareEdition::ofLetter(suffix);
 }
 
 int Orvik::firmwareTypeOf(char letter, char suffix)
 {
-    const bool editionSuffix = suffix == 'B' || suffix == 'A' || suffix == 'P';
+    const bool editionSuffix = FirmwareEdition::isKnown(FirmwareEdition::ofLetter(suffix));
     return editionSuffix && letter != 'T' ? FirmwareType::Bae : FirmwareType::Standard;
 }
 
@@ -72,20 +61,21 @@ bool Orvik::isUnsupportedBoard(int variant, const QString& pcbData)
                                             pcbData == QLatin1String("2016_07_13_P_1.0"));
 }
 
-bool Orvik::fastModeCapable() const
+bool Orvik::fastModeCapable(const Mosfet& unit)
 {
-    const int edition = firmwareInfo.edition;
-    if (inBootloader)
-        return firmwareInfo.bootloader >= FirmwareVersion("0.8");
+    const int edition = unit.firmwareInfo.edition;
+    const FirmwareVersion& program = unit.firmwareInfo.program;
+    if (unit.inBootloader)
+        return unit.firmwareInfo.bootloader >= FirmwareVersion("0.8");
     if (edition == FirmwareEdition::Expert)
         return true;
     if (!basicOrAdvanced(edition))
         return false;
-    switch (variant) {
+    switch (unit.variant) {
     case MosfetVariant::V2:
-        return firmwareInfo.program >= FirmwareVersion("2.2-05");
+        return program >= FirmwareVersion("2.2-05");
     case MosfetVariant::V3:
-        return firmwareInfo.program >= FirmwareVersion("0.3");
+        return program >= FirmwareVersion("0.3");
     case MosfetVariant::V2Drevo:
         return true;
     default:
@@ -93,18 +83,20 @@ bool Orvik::fastModeCapable() const
     }
 }
 
-bool Orvik::firmwareSupported() const
+bool Orvik::firmwareSupported(const Mosfet& unit)
 {
-    const int edition = firmwareInfo.edition;
-    if (inBootloader)
-        return edition != FirmwareEdition::Unknown;
+    const int edition = unit.firmwareInfo.edition;
+    if (unit.inBootloader)
+        return FirmwareEdition::isKnown(edition);
     if (edition == FirmwareEdition::Expert)
         return true;
-    if (variant == MosfetVariant::V2) {
+    if (unit.variant == MosfetVariant::V2) {
+        // A v2 unit of unknown edition is still worked with.
         if (!basicOrAdvanced(edition))
             return true;
         // Strictly above: 1.6 and its pre-releases are not.
-        return firmwareType == FirmwareType::Bae || FirmwareVersion("1.6") < firmwareInfo.program;
+        return unit.firmwareType == FirmwareType::Bae ||
+               FirmwareVersion("1.6") < unit.firmwareInfo.program;
     }
     return basicOrAdvanced(edition);
 }
@@ -134,8 +126,10 @@ bool Orvik::prepareFirmware(const QList<QByteArray>& parts)
     if (!fits)
         return false;
     // 'S' marks the advanced edition, as 'A' does.
-    const char edition = package.editionLetter == 'S' ? 'A' : package.editionLetter;
-    planEditionChange(editionOfSuffix(edition), package.version);
+    const int edition = package.editionLetter == 'S'
+                            ? int(FirmwareEdition::Advanced)
+                            : FirmwareEdition::ofLetter(package.editionLetter);
+    planEditionChange(edition, package.version);
     loadFirmwareUpload(firmwareUpload, package);
     return true;
 }

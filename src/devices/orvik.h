@@ -21,11 +21,11 @@ public:
     // Two v2 boards that the station cannot work with, by their PCB data text.
     static bool isUnsupportedBoard(int variant, const QString& pcbData);
 
-    // What the unit can do, as its version reply left it: whether it runs its bootloader,
-    // its variant, edition, firmware type and the version of what runs.
-    bool fastModeCapable() const;
-    bool firmwareSupported() const;
-    bool firmwareLocked() const { return runsLockFirmware(); }
+    // What a unit can do, as its version reply left it: whether it runs its bootloader, its
+    // variant, edition, firmware type and the version of what runs.
+    static bool fastModeCapable(const Mosfet& unit);
+    static bool firmwareSupported(const Mosfet& unit);
+    static bool firmwareLocked(const Mosfet& unit) { return unit.runsLockFirmware(); }
 
     // Headers 'B' (v2 standard), 'U' (v2 bae), 'Q' (v3 bae) and 'N' (v2_drevo bae), editions
     // 'B', 'A', 'P' and 'S', images up to 216 blocks; plans the edition change.

@@ -3,7 +3,7 @@
 #include "devicekinds.h"
 #include "mosfet.h"
 #include "onewiretypes.h"
-#include "orvikimagereplies.h"
+#include "settingsimagereplies.h"
 
 namespace {
 
@@ -41,10 +41,8 @@ OneWireCommand OrvikCommand::startCommand() const
     if (!unit)
         return OneWireCommand();
     const int edition = unit->firmwareInfo.edition;
-    const bool known = edition == FirmwareEdition::Basic || edition == FirmwareEdition::Advanced ||
-                       edition == FirmwareEdition::Expert;
     const bool v2 = unit->variant == MosfetVariant::V2;
-    if (!known ||
+    if (!FirmwareEdition::isKnown(edition) ||
         (!v2 && unit->variant != MosfetVariant::V3 && unit->variant != MosfetVariant::V2Drevo))
         return OneWireCommand();
 
@@ -69,10 +67,8 @@ QList<OneWireCommand> OrvikCommand::readEepromCommands() const
         return reads;
     const bool fast = unitFast();
     if (readsExpertOrvikBlocks(*unit)) {
-        for (const ImageBlock& block : expertImageBlocks()) {
-            const QByteArray payload = bigEndianAddress(block.address) + char(block.length);
-            reads.append(makeCommand(OneWireCommandKind::Set, 'r', fast ? 120 : 450, 1, payload));
-        }
+        for (const ImageBlock& block : expertImageBlocks())
+            reads.append(expertBlockReadCommand(block, fast ? 120 : 450, 1));
         return reads;
     }
     QList<ImageBlock> blocks = olderImageBlocks;
@@ -89,17 +85,7 @@ QList<OneWireCommand> OrvikCommand::readEepromCommands() const
 
 QList<OneWireCommand> OrvikCommand::writeEepromCommands() const
 {
-    QList<OneWireCommand> writes;
-    const Mosfet* unit = currentUnit();
-    if (!unit)
-        return writes;
-    const qint16 timeout = unitFast() ? 120 : 450;
-    const QByteArray& image = unit->eeprom.image();
-    for (int address = 128; address <= 291; ++address) {
-        const QByteArray payload = bigEndianAddress(address) + image.at(address);
-        writes.append(makeCommand(OneWireCommandKind::Set, 'w', timeout, 1, payload));
-    }
-    return writes;
+    return imageWriteBackCommands();
 }
 
 OneWireCommand OrvikCommand::writeByteCommand(int address, int value) const
@@ -107,9 +93,5 @@ OneWireCommand OrvikCommand::writeByteCommand(int address, int value) const
     const Mosfet* unit = currentUnit();
     if (!unit)
         return OneWireCommand();
-    QByteArray payload = unit->eeprom.hasExpertEepromStructure()
-                             ? bigEndianAddress(address)
-                             : QByteArray(1, char(address & 0xFF));
-    payload.append(char(value & 0xFF));
-    return makeCommand(OneWireCommandKind::Set, 'w', unitFast() ? 120 : 240, 0, payload);
+    return byteWriteCommand(address, value, unit->eeprom.hasExpertEepromStructure());
 }

@@ -30,12 +30,8 @@ private:
     static int resolveSet(Mosfet& unit, const OneWireCommand& command);
     static int resolveRead(Mosfet& unit, const OneWireCommand& command);
     static int resolveControl(Mosfet& unit, const OneWireCommand& command);
-    static int resolveVersion(Mosfet& unit, const QByteArray& reply);
-    static void setProgramCapabilities(Mosfet& unit);
     static int resolveBoard(Mosfet& unit, const QByteArray& reply);
     static int resolveBlockRead(Mosfet& unit, const OneWireCommand& command);
-    static int resolveByteWrite(Mosfet& unit, const OneWireCommand& command);
-    static int resolveSensors(Mosfet& unit, const QByteArray& reply);
 };
 
 // Whether the block reads of this unit take the expert blocks: for every edition but basic

@@ -5,15 +5,6 @@
 
 namespace {
 
-// W(k) & 0x7FFF in three forms: divided by 5 (cut towards zero), as read, and its top bit.
-void insertAnalogue(QVariantMap& map, const QString& name, int word)
-{
-    map.insert(QStringLiteral("adc_") + name, (word & 0x7FFF) / 5);
-    map.insert(QStringLiteral("adc5_") + name, word & 0x7FFF);
-    map.insert(QStringLiteral("adc_") + name + QStringLiteral("_overexposed"),
-               ReplyFields::bit(word, 15));
-}
-
 QVariantMap readV2(ReplyFields& fields, bool expertStructure)
 {
     QVariantMap map;
@@ -29,12 +20,20 @@ QVariantMap readV2(ReplyFields& fields, bool expertStructure)
     return map;
 }
 
-QVariantMap readV3(ReplyFields& fields)
+// What the v3 and v2_drevo layouts share: the temperature and the selector and trigger
+// channels in bytes 0 to 5.
+QVariantMap readAnalogues(ReplyFields& fields)
 {
     QVariantMap map;
     map.insert(QStringLiteral("adc_temp"), fields.word(0));
-    insertAnalogue(map, QStringLiteral("sel"), fields.word(2));
-    insertAnalogue(map, QStringLiteral("trig"), fields.word(4));
+    insertAnalogueChannel(map, QStringLiteral("sel"), fields.word(2));
+    insertAnalogueChannel(map, QStringLiteral("trig"), fields.word(4));
+    return map;
+}
+
+QVariantMap readV3(ReplyFields& fields)
+{
+    QVariantMap map = readAnalogues(fields);
     map.insert(QStringLiteral("digit_gear"), ReplyFields::bit(fields.byte(6), 0));
     map.insert(QStringLiteral("digit_sel"), (fields.byte(7) >> 2) & 0x07);
     map.insert(QStringLiteral("digit_trig_1"), fields.byte(9));
@@ -44,10 +43,7 @@ QVariantMap readV3(ReplyFields& fields)
 
 QVariantMap readV2Drevo(ReplyFields& fields)
 {
-    QVariantMap map;
-    map.insert(QStringLiteral("adc_temp"), fields.word(0));
-    insertAnalogue(map, QStringLiteral("sel"), fields.word(2));
-    insertAnalogue(map, QStringLiteral("trig"), fields.word(4));
+    QVariantMap map = readAnalogues(fields);
     map.insert(QStringLiteral("adc_gear_a"), fields.byte(6));
     const int digital = fields.byte(7);
     map.insert(QStringLiteral("digit_gear_half_section"), ReplyFields::bit(digital, 0));

@@ -28,30 +28,9 @@ int Pelvar::variantOfLetter(char letter)
     }
 }
 
-int Pelvar::editionOfSuffix(char suffix)
+bool Pelvar::firmwareSupported(const Mosfet& unit)
 {
-    switch (suffix) {
-    case 'B':
-        return FirmwareEdition::Basic;
-    case 'A':
-        return FirmwareEdition::Advanced;
-    case 'P':
-        return FirmwareEdition::Expert;
-    default:
-        return FirmwareEdition::Unknown;
-    }
-}
-
-int Pelvar::firmwareTypeOf(char letter, char suffix)
-{
-    Q_UNUSED(letter)
-    Q_UNUSED(suffix)
-    return FirmwareType::Bae;
-}
-
-bool Pelvar::firmwareSupported() const
-{
-    return firmwareInfo.edition != FirmwareEdition::Unknown;
+    return unit.firmwareInfo.edition != FirmwareEdition::Unknown;
 }
 
 bool Pelvar::prepareFirmware(const QList<QByteArray>& parts)

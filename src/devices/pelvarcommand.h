@@ -29,6 +29,4 @@ private:
     static int resolveSet(Mosfet& unit, const OneWireCommand& command);
     static int resolveRead(Mosfet& unit, const OneWireCommand& command);
     static int resolveControl(Mosfet& unit, const OneWireCommand& command);
-    static int resolveVersion(Mosfet& unit, const QByteArray& reply);
-    static int resolveByteWrite(Mosfet& unit, const OneWireCommand& command);
 };

@@ -8,10 +8,7 @@ namespace {
 // What both variants read: trigger, temperature, gear, battery and the digital byte.
 void readCommon(ReplyFields& fields, QVariantMap& map)
 {
-    const int trigger = fields.word(0);
-    map.insert(QStringLiteral("adc_trig"), (trigger & 0x7FFF) / 5);
-    map.insert(QStringLiteral("adc5_trig"), trigger & 0x7FFF);
-    map.insert(QStringLiteral("adc_trig_overexposed"), ReplyFields::bit(trigger, 15));
+    insertAnalogueChannel(map, QStringLiteral("trig"), fields.word(0));
     map.insert(QStringLiteral("adc_temp"), fields.word(2));
     map.insert(QStringLiteral("adc_gear"), fields.word(4));
     map.insert(QStringLiteral("adc_acu"), fields.word(6));
@@ -41,10 +38,7 @@ bool readPelvarSensors(int variant, const QByteArray& reply, QVariantMap& map)
         read.insert(QStringLiteral("adc5_sel_safe"), safe);
     } else if (variant == MosfetVariant::V3) {
         readCommon(fields, read);
-        const int selector = fields.word(8);
-        read.insert(QStringLiteral("adc_sel"), (selector & 0x7FFF) / 5);
-        read.insert(QStringLiteral("adc5_sel"), selector & 0x7FFF);
-        read.insert(QStringLiteral("adc_sel_overexposed"), ReplyFields::bit(selector, 15));
+        insertAnalogueChannel(read, QStringLiteral("sel"), fields.word(8));
     }
     map = read;
     return true;

@@ -19,3 +19,11 @@ int ReplyFields::checked(int value)
     pastEnd = true;
     return 0;
 }
+
+void insertAnalogueChannel(QVariantMap& map, const QString& name, int word)
+{
+    map.insert(QStringLiteral("adc_") + name, (word & 0x7FFF) / 5);
+    map.insert(QStringLiteral("adc5_") + name, word & 0x7FFF);
+    map.insert(QStringLiteral("adc_") + name + QStringLiteral("_overexposed"),
+               ReplyFields::bit(word, 15));
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QVariantMap>
 
 // Bounds-safe reader of a fixed reply layout (a sensor block): bytes B(k) and big-endian
 // words W(k). A read past the end of the reply gives 0 and marks the reader overrun, so a
@@ -27,3 +29,8 @@ private:
     const QByteArray payload;
     bool pastEnd = false;
 };
+
+// An analogue sensor channel of a sensor layout, the word W(k) whose top bit flags an
+// overexposed sensor: "adc_<name>" is (W & 0x7FFF) / 5 (cut towards zero), "adc5_<name>" is
+// W & 0x7FFF, and "adc_<name>_overexposed" the top bit.
+void insertAnalogueChannel(QVariantMap& map, const QString& name, int word);

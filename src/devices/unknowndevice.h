@@ -11,15 +11,16 @@ public:
 
     // Any ASCII letter that no known family claims.
     static bool isFamilyLetter(char letter);
-    static bool isBootloaderLetter(char letter) { return isFamilyLetter(letter); }
+    // Whatever its letter, the unit's version is taken as a bootloader's.
+    static bool isBootloaderLetter(char) { return true; }
     // 'B', 'A' and 'P' as on an Orvik, none (0) advanced, any other letter unknown.
     static int editionOfSuffix(char suffix);
     // bae with one of the three edition suffixes, standard otherwise.
     static int firmwareTypeOf(char letter, char suffix);
 
-    bool fastModeCapable() const { return false; }
-    bool firmwareSupported() const { return false; }
-    bool firmwareLocked() const { return false; }
+    static bool fastModeCapable(const Mosfet&) { return false; }
+    static bool firmwareSupported(const Mosfet&) { return false; }
+    static bool firmwareLocked(const Mosfet&) { return false; }
 
     // No package fits an unknown unit.
     bool prepareFirmware(const QList<QByteArray>& parts) override;

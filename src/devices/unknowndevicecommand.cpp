@@ -1,9 +1,20 @@
 #include "unknowndevicecommand.h"
 
-#include "devicekinds.h"
 #include "mosfet.h"
 #include "onewiretypes.h"
-#include "replyreaders.h"
+#include "unitversionreply.h"
+#include "unknowndevice.h"
+
+namespace {
+
+// Only 'G' and 'P' of the shared replies are answered.
+const CommonUnitReplies unknownReplies{
+    CommonUnitReplies::SerialNumber::Stored,
+    CommonUnitReplies::FastMode::NotAnswered,
+    {BlockAcknowledgement::XorAfterOneByteIndex, false},
+};
+
+} // namespace
 
 UnknownDeviceCommand::UnknownDeviceCommand(DeviceManager* owner) : MosfetCommand(owner) {}
 
@@ -11,60 +22,28 @@ UnknownDeviceCommand::~UnknownDeviceCommand() = default;
 
 int UnknownDeviceCommand::resolve(const OneWireCommand& command)
 {
-    Mosfet* unit = currentUnit();
-    if (!unit || command.kind != OneWireCommandKind::Read)
-        return 1;
-    const QByteArray& reply = command.reply.payload;
-    switch (command.request.letter) {
-    case 'G':
-        return resolveSerialNumberStore(*unit, reply);
-    case 'P':
-        return resolvePcbData(*unit, reply);
-    case 'V':
-        return resolveVersion(*unit, reply);
-    default:
-        return 1;
-    }
+    return resolveByKind(command, nullptr, &resolveRead, nullptr);
+}
+
+int UnknownDeviceCommand::resolveRead(Mosfet& unit, const OneWireCommand& command)
+{
+    if (command.request.letter == 'V')
+        return resolveVersion(unit, command.reply.payload);
+    return resolveCommonRead(unit, command, unknownReplies);
 }
 
 int UnknownDeviceCommand::resolveVersion(Mosfet& unit, const QByteArray& reply)
 {
-    unit.firmwareInfo.program.clear();
-    unit.inBootloader = true;
-    unit.firmwareInfo.edition = FirmwareEdition::Unknown;
-    unit.firmwareType = FirmwareType::Standard;
-
-    const VersionReply version = readVersionReply(reply, VersionReply::UpperCaseSuffix);
+    // Unlike the known families, any letter is taken and the virtual flag stays as it was.
+    const VersionReply version = beginVersionReply<UnknownDevice>(unit, reply);
     if (!version.matched)
         return 1;
-    // Whatever the letter, the version is taken as a bootloader's.
-    unit.inBootloader = true;
-
-    switch (version.suffix) {
-    case 0:
-        unit.firmwareInfo.edition = FirmwareEdition::Advanced;
-        break;
-    case 'B':
-        unit.firmwareInfo.edition = FirmwareEdition::Basic;
-        unit.firmwareType = FirmwareType::Bae;
-        break;
-    case 'P':
-        unit.firmwareInfo.edition = FirmwareEdition::Expert;
-        unit.firmwareType = FirmwareType::Bae;
-        break;
-    case 'A':
-        unit.firmwareInfo.edition = FirmwareEdition::Advanced;
-        unit.firmwareType = FirmwareType::Bae;
-        break;
-    default:
-        break;
-    }
+    unit.inBootloader = UnknownDevice::isBootloaderLetter(version.letter);
+    unit.firmwareInfo.edition = UnknownDevice::editionOfSuffix(version.suffix);
+    unit.firmwareType = UnknownDevice::firmwareTypeOf(version.letter, version.suffix);
     if (!version.version.valid)
         return 1;
-
-    unit.fastModeSupported = false;
-    unit.supported = false;
-    unit.firmwareInfo.bootloader = version.version;
-    unit.locked = false;
+    storeReportedVersion<UnknownDevice>(unit, version.version);
+    unit.supported = UnknownDevice::firmwareSupported(unit);
     return 0;
 }

@@ -14,5 +14,6 @@ public:
     int resolve(const OneWireCommand& command) override;
 
 private:
+    static int resolveRead(Mosfet& unit, const OneWireCommand& command);
     static int resolveVersion(Mosfet& unit, const QByteArray& reply);
 };

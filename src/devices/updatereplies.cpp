@@ -3,6 +3,7 @@
 #include "checksums.h"
 #include "firmwareupload.h"
 #include "onewirecommand.h"
+#include "replyreaders.h"
 
 int resolveVerifyReply(FirmwareUpload& record, const QByteArray& reply)
 {
@@ -35,4 +36,22 @@ int resolveDataBlockReply(FirmwareUpload& record, const OneWireCommand& command,
     if (record.msPerBlock == -1)
         record.msPerBlock = command.measuredMs;
     return 0;
+}
+
+int resolveTransferReply(FirmwareUpload& record, const OneWireCommand& command,
+                         const UpdateReplies& rules)
+{
+    const QByteArray& reply = command.reply.payload;
+    switch (command.request.letter) {
+    case 'C':
+        return rules.verifiesAndErases ? resolveVerifyReply(record, reply) : 1;
+    case 'D':
+        return resolveDataBlockReply(record, command, rules.acknowledgement);
+    case 'F':
+        return rules.verifiesAndErases && isOkReply(reply) ? 0 : 1;
+    case 'N':
+        return 0;
+    default:
+        return 1;
+    }
 }

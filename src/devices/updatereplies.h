@@ -21,3 +21,17 @@ enum class BlockAcknowledgement { XorAfterOneByteIndex, Crc8AfterTwoByteIndex };
 // Otherwise (an empty reply included) 1 and nothing changes.
 int resolveDataBlockReply(FirmwareUpload& record, const OneWireCommand& command,
                           BlockAcknowledgement acknowledgement);
+
+// How a device answers the firmware-update commands.
+struct UpdateReplies
+{
+    BlockAcknowledgement acknowledgement;
+    // Whether verify ('C') and erase ('F') are answered; a device that is never verified or
+    // erased gives 1 for both.
+    bool verifiesAndErases;
+};
+
+// The replies to the transfer steps of an update: 'C' verify and 'D' data block as above, 'F'
+// erase (exactly "OK": 0, else 1) and 'N' finish (0, nothing read). Any other letter: 1.
+int resolveTransferReply(FirmwareUpload& record, const OneWireCommand& command,
+                         const UpdateReplies& rules);

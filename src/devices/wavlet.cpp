@@ -3,30 +3,9 @@
 #include "devicekinds.h"
 #include "firmwarepackagecheck.h"
 
-int Wavlet::editionOfSuffix(char suffix)
+bool Wavlet::firmwareSupported(const Mosfet& unit)
 {
-    switch (suffix) {
-    case 'A':
-        return FirmwareEdition::Advanced;
-    case 'B':
-        return FirmwareEdition::Basic;
-    case 'P':
-        return FirmwareEdition::Expert;
-    default:
-        return FirmwareEdition::Unknown;
-    }
-}
-
-int Wavlet::firmwareTypeOf(char letter, char suffix)
-{
-    Q_UNUSED(letter)
-    Q_UNUSED(suffix)
-    return FirmwareType::Bae;
-}
-
-bool Wavlet::firmwareSupported() const
-{
-    return firmwareInfo.edition == FirmwareEdition::Advanced;
+    return unit.firmwareInfo.edition == FirmwareEdition::Advanced;
 }
 
 bool Wavlet::prepareFirmware(const QList<QByteArray>& parts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicekinds.h"
 #include "mosfet.h"
 
 // The Wavlet Bluetooth adapter when it sits on the one-wire line in place of a unit.
@@ -12,14 +13,14 @@ public:
     static bool isFamilyLetter(char letter) { return letter == 'c' || letter == 'C'; }
     static bool isBootloaderLetter(char letter) { return letter == 'C'; }
     // 'A', 'B' and 'P'; any other suffix, and none (0), leave the edition unknown.
-    static int editionOfSuffix(char suffix);
+    static int editionOfSuffix(char suffix) { return FirmwareEdition::ofLetter(suffix); }
     // Wavlet firmware is always bae.
-    static int firmwareTypeOf(char letter, char suffix);
+    static int firmwareTypeOf(char, char) { return FirmwareType::Bae; }
 
-    bool fastModeCapable() const { return false; }
+    static bool fastModeCapable(const Mosfet&) { return false; }
     // Only the advanced edition.
-    bool firmwareSupported() const;
-    bool firmwareLocked() const { return runsLockFirmware(); }
+    static bool firmwareSupported(const Mosfet& unit);
+    static bool firmwareLocked(const Mosfet& unit) { return unit.runsLockFirmware(); }
 
     // Header 'C', edition letter 'A', images up to 816 blocks.
     bool prepareFirmware(const QList<QByteArray>& parts) override;

@@ -21,6 +21,5 @@ public:
 private:
     static int resolveRead(Mosfet& unit, const OneWireCommand& command);
     static int resolveControl(Mosfet& unit, const OneWireCommand& command);
-    static int resolveVersion(Mosfet& unit, const QByteArray& reply);
     static int resolvePin(Mosfet& unit, const OneWireCommand& command);
 };

@@ -15,7 +15,10 @@ public:
     using MosfetCommand::MosfetCommand;
     int resolve(const OneWireCommand& command) override
     {
-        return resolveSerialNumberCheck(*currentUnit(), command.reply.payload);
+        static const CommonUnitReplies rules{CommonUnitReplies::SerialNumber::Checked,
+                                             CommonUnitReplies::FastMode::NotAnswered,
+                                             {BlockAcknowledgement::XorAfterOneByteIndex, true}};
+        return resolveCommonRead(*currentUnit(), command, rules);
     }
 };
 

@@ -1,11 +1,13 @@
 #include "answeredcommand.h"
 #include "checksums.h"
-#include "devicecommandset.h"
 #include "devicekinds.h"
-#include "devicemanager.h"
+#include "kestrocommand.h"
 #include "onewiretypes.h"
+#include "unitfixture.h"
 
 #include <QtTest>
+
+#include <memory>
 
 // The Kestro card's factory: its block-count command and its resolver.
 class TestKestroCommand : public QObject
@@ -30,26 +32,20 @@ private slots:
 private:
     int resolve(const OneWireCommand& command, const QByteArray& reply, int measuredMs = -1)
     {
-        return set->kestroCommand.resolve(answered(command, reply, measuredMs));
+        return f->factory.resolve(answered(command, reply, measuredMs));
     }
 
-    DeviceManager* manager = nullptr;
-    DeviceCommandSet* set = nullptr;
-    Kestro* unit = nullptr;
+    std::unique_ptr<UnitFixture<KestroCommand>> f;
 };
 
 void TestKestroCommand::init()
 {
-    manager = new DeviceManager;
-    manager->selectMosfet(MosfetKind::Kestro);
-    unit = &manager->kestro();
-    set = new DeviceCommandSet(manager);
+    f = std::make_unique<UnitFixture<KestroCommand>>(MosfetKind::Kestro);
 }
 
 void TestKestroCommand::cleanup()
 {
-    delete set;
-    delete manager;
+    f.reset();
 }
 
 void TestKestroCommand::blockCountCommand_data()
@@ -68,8 +64,8 @@ void TestKestroCommand::blockCountCommand()
     QList<QByteArray> list;
     for (int i = 0; i < blocks; ++i)
         list.append(QByteArray(128, '\0'));
-    unit->firmwareUpload.setBlocks(list);
-    const OneWireCommand command = set->kestroCommand.blockCountCommand();
+    f->unit.firmwareUpload.setBlocks(list);
+    const OneWireCommand command = f->factory.blockCountCommand();
     QCOMPARE(command.target, 2);
     QCOMPARE(command.kind, int(OneWireCommandKind::Control));
     QCOMPARE(int(command.timeoutMs), 80);
@@ -121,45 +117,45 @@ void TestKestroCommand::versionReply()
     QFETCH(bool, locked);
     QFETCH(QString, program);
     QFETCH(QString, bootloader);
-    unit->virtualUnit = true;
-    unit->firmwareType = FirmwareType::Bae;
-    unit->fastModeSupported = true;
-    unit->supported = !supported;
-    unit->locked = !locked;
-    QCOMPARE(resolve(set->kestroCommand.readVersionCommand(), reply), result);
-    QCOMPARE(unit->inBootloader, inBootloader);
-    QCOMPARE(unit->firmwareInfo.edition, edition);
-    QCOMPARE(unit->firmwareInfo.program.toString("-"), program);
-    QCOMPARE(unit->firmwareInfo.bootloader.toString("-"), bootloader);
-    QVERIFY(!unit->virtualUnit);
-    QCOMPARE(unit->firmwareType, int(FirmwareType::Standard));
+    f->unit.virtualUnit = true;
+    f->unit.firmwareType = FirmwareType::Bae;
+    f->unit.fastModeSupported = true;
+    f->unit.supported = !supported;
+    f->unit.locked = !locked;
+    QCOMPARE(resolve(f->factory.readVersionCommand(), reply), result);
+    QCOMPARE(f->unit.inBootloader, inBootloader);
+    QCOMPARE(f->unit.firmwareInfo.edition, edition);
+    QCOMPARE(f->unit.firmwareInfo.program.toString("-"), program);
+    QCOMPARE(f->unit.firmwareInfo.bootloader.toString("-"), bootloader);
+    QVERIFY(!f->unit.virtualUnit);
+    QCOMPARE(f->unit.firmwareType, int(FirmwareType::Standard));
     if (result == 0) {
-        QCOMPARE(unit->supported, supported);
-        QCOMPARE(unit->locked, locked);
-        QVERIFY(!unit->fastModeSupported);
+        QCOMPARE(f->unit.supported, supported);
+        QCOMPARE(f->unit.locked, locked);
+        QVERIFY(!f->unit.fastModeSupported);
     }
 }
 
 void TestKestroCommand::shortVersionReplyStillResets()
 {
-    QCOMPARE(resolve(set->kestroCommand.readVersionCommand(), "k1.3"), 0);
-    QCOMPARE(resolve(set->kestroCommand.readVersionCommand(), "k13"), 1);
-    QVERIFY(!unit->firmwareInfo.program.valid);
-    QVERIFY(unit->inBootloader);
-    QCOMPARE(unit->firmwareInfo.edition, int(FirmwareEdition::Unknown));
+    QCOMPARE(resolve(f->factory.readVersionCommand(), "k1.3"), 0);
+    QCOMPARE(resolve(f->factory.readVersionCommand(), "k13"), 1);
+    QVERIFY(!f->unit.firmwareInfo.program.valid);
+    QVERIFY(f->unit.inBootloader);
+    QCOMPARE(f->unit.firmwareInfo.edition, int(FirmwareEdition::Unknown));
 }
 
 void TestKestroCommand::textReplies()
 {
-    QCOMPARE(resolve(set->kestroCommand.readSerialNumberCommand(), QByteArray("KS001\0x", 7)), 0);
-    QCOMPARE(unit->serialNumber(), QString("KS001"));
+    QCOMPARE(resolve(f->factory.readSerialNumberCommand(), QByteArray("KS001\0x", 7)), 0);
+    QCOMPARE(f->unit.serialNumber(), QString("KS001"));
     // The card's serial number is stored whatever it held before.
-    QCOMPARE(resolve(set->kestroCommand.readSerialNumberCommand(), QByteArray()), 0);
-    QCOMPARE(unit->serialNumber(), QString("Unknown"));
-    QCOMPARE(resolve(set->kestroCommand.readPcbDataCommand(), "card_1"), 0);
-    QCOMPARE(unit->pcbData, QString("card_1"));
-    QCOMPARE(resolve(set->kestroCommand.readPcbDataCommand(), QByteArray("\0", 1)), 0);
-    QCOMPARE(unit->pcbData, QString("Unknown"));
+    QCOMPARE(resolve(f->factory.readSerialNumberCommand(), QByteArray()), 0);
+    QCOMPARE(f->unit.serialNumber(), QString("Unknown"));
+    QCOMPARE(resolve(f->factory.readPcbDataCommand(), "card_1"), 0);
+    QCOMPARE(f->unit.pcbData, QString("card_1"));
+    QCOMPARE(resolve(f->factory.readPcbDataCommand(), QByteArray("\0", 1)), 0);
+    QCOMPARE(f->unit.pcbData, QString("Unknown"));
 }
 
 void TestKestroCommand::fastModeFollowsFirstByte_data()
@@ -178,9 +174,9 @@ void TestKestroCommand::fastModeFollowsFirstByte()
     QFETCH(QByteArray, reply);
     QFETCH(bool, before);
     QFETCH(bool, after);
-    unit->fastMode = before;
-    QCOMPARE(resolve(set->kestroCommand.setFastModeCommand(1), reply), 0);
-    QCOMPARE(unit->fastMode, after);
+    f->unit.fastMode = before;
+    QCOMPARE(resolve(f->factory.setFastModeCommand(1), reply), 0);
+    QCOMPARE(f->unit.fastMode, after);
 }
 
 void TestKestroCommand::updateReplies_data()
@@ -215,9 +211,9 @@ void TestKestroCommand::updateReplies()
     QFETCH(bool, pendingBefore);
     QFETCH(int, result);
     QFETCH(bool, pendingAfter);
-    unit->updatePending = pendingBefore;
+    f->unit.updatePending = pendingBefore;
     QCOMPARE(resolve(OneWireCommand(2, kind, quint8(letter)), reply), result);
-    QCOMPARE(unit->updatePending, pendingAfter);
+    QCOMPARE(f->unit.updatePending, pendingAfter);
 }
 
 void TestKestroCommand::verifyAndDataBlock()
@@ -226,10 +222,10 @@ void TestKestroCommand::verifyAndDataBlock()
     for (int i = 0; i < 8; ++i)
         blocks.append(QByteArray(128, char(0x20 + i)));
     blocks[2][5] = '\x7f';
-    FirmwareUpload& record = unit->firmwareUpload;
+    FirmwareUpload& record = f->unit.firmwareUpload;
     record.setBlocks(blocks);
 
-    const OneWireCommand block = set->kestroCommand.dataBlockCommand();
+    const OneWireCommand block = f->factory.dataBlockCommand();
     QCOMPARE(block.request.payload.size(), 129);
     QCOMPARE(resolve(block, QByteArray(1, char(crc8(blocks.at(0)))), 30), 1);
     QCOMPARE(resolve(block, QByteArray(1, char(xorChecksum(blocks.at(0)))), 30), 0);
@@ -237,7 +233,7 @@ void TestKestroCommand::verifyAndDataBlock()
     QCOMPARE(record.msPerBlock, 30);
 
     record.pendingBlocks.clear();
-    const OneWireCommand verify = set->kestroCommand.verifyCommand();
+    const OneWireCommand verify = f->factory.verifyCommand();
     QByteArray sums = xorOfBlocks(blocks);
     QCOMPARE(resolve(verify, sums), 0);
     QCOMPARE(resolve(verify, sums.left(7)), 1);

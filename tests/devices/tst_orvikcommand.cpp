@@ -1,23 +1,17 @@
+#include "answeredcommand.h"
 #include "checksums.h"
-#include "devicecommandset.h"
 #include "devicekinds.h"
-#include "devicemanager.h"
 #include "onewiretypes.h"
 #include "orvikcommand.h"
+#include "unitfixture.h"
 
 #include <QtTest>
 
 namespace {
 
-// The device manager with its Orvik object current, and the factory set over it.
-struct Fixture
+struct Fixture : UnitFixture<OrvikCommand>
 {
-    Fixture() { manager.selectMosfet(MosfetKind::Orvik); }
-
-    DeviceManager manager;
-    DeviceCommandSet commands{&manager};
-    OrvikCommand& factory = commands.orvikCommand;
-    Mosfet& unit = manager.orvik();
+    Fixture() : UnitFixture(MosfetKind::Orvik) {}
 };
 
 void identify(Mosfet& unit, int variant, int edition, int type, const char* program)
@@ -27,13 +21,6 @@ void identify(Mosfet& unit, int variant, int edition, int type, const char* prog
     unit.firmwareType = type;
     unit.firmwareInfo.program = FirmwareVersion(program);
     unit.inBootloader = false;
-}
-
-OneWireCommand answered(OneWireCommand command, const QByteArray& reply)
-{
-    command.reply.payload = reply;
-    command.reply.valid = true;
-    return command;
 }
 
 OneWireCommand sent(int kind, char letter, const QByteArray& payload = QByteArray())
@@ -46,13 +33,8 @@ OneWireCommand sent(int kind, char letter, const QByteArray& payload = QByteArra
 void checkCommand(const OneWireCommand& command, const QByteArray& frame, int timeoutMs,
                   int retryLimit)
 {
-    QVERIFY(command.request.valid);
-    QCOMPARE(command.target, int(OneWireTarget::Orvik));
-    QCOMPARE(command.kind, int(OneWireCommandKind::Set));
-    QCOMPARE(command.toFrame().toHex(), frame.toHex());
-    QCOMPARE(int(command.timeoutMs), timeoutMs);
-    QCOMPARE(command.retries.limit, retryLimit);
-    QCOMPARE(command.preDelayMs, -1);
+    checkBuiltCommand(command, OneWireTarget::Orvik, OneWireCommandKind::Set, frame, timeoutMs,
+                      retryLimit);
 }
 
 } // namespace
@@ -648,16 +630,16 @@ void TestOrvikCommand::firmwareUpdateReplies()
 
     OneWireCommand block = f.factory.dataBlockCommand();
     QCOMPARE(block.request.payload.size(), 129);
-    block.measuredMs = 37;
-    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[0]) ^ 1)))),
-             1);
+    const QByteArray wrongAcknowledgement(1, char(xorChecksum(blocks[0]) ^ 1));
+    QCOMPARE(f.factory.resolve(answered(block, wrongAcknowledgement, 37)), 1);
     QCOMPARE(upload.pendingBlocks.size(), 10);
-    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[0]))))), 0);
+    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[0]))), 37)),
+             0);
     QCOMPARE(upload.pendingBlocks.first(), quint16(1));
     QCOMPARE(upload.msPerBlock, 37);
     block = f.factory.dataBlockCommand();
-    block.measuredMs = 90;
-    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[1]))))), 0);
+    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[1]))), 90)),
+             0);
     QCOMPARE(upload.msPerBlock, 37);
 
     upload.pendingBlocks.clear();

@@ -1,23 +1,17 @@
+#include "answeredcommand.h"
 #include "checksums.h"
-#include "devicecommandset.h"
 #include "devicekinds.h"
-#include "devicemanager.h"
 #include "onewiretypes.h"
 #include "pelvarcommand.h"
+#include "unitfixture.h"
 
 #include <QtTest>
 
 namespace {
 
-// The device manager with its Pelvar object current, and the factory set over it.
-struct Fixture
+struct Fixture : UnitFixture<PelvarCommand>
 {
-    Fixture() { manager.selectMosfet(MosfetKind::Pelvar); }
-
-    DeviceManager manager;
-    DeviceCommandSet commands{&manager};
-    PelvarCommand& factory = commands.pelvarCommand;
-    Mosfet& unit = manager.pelvar();
+    Fixture() : UnitFixture(MosfetKind::Pelvar) {}
 };
 
 void identify(Mosfet& unit, int variant, int edition)
@@ -29,23 +23,11 @@ void identify(Mosfet& unit, int variant, int edition)
     unit.inBootloader = false;
 }
 
-OneWireCommand answered(OneWireCommand command, const QByteArray& reply)
-{
-    command.reply.payload = reply;
-    command.reply.valid = true;
-    return command;
-}
-
 void checkCommand(const OneWireCommand& command, const QByteArray& frame, int timeoutMs,
                   int retryLimit)
 {
-    QVERIFY(command.request.valid);
-    QCOMPARE(command.target, int(OneWireTarget::Pelvar));
-    QCOMPARE(command.kind, int(OneWireCommandKind::Set));
-    QCOMPARE(command.toFrame().toHex(), frame.toHex());
-    QCOMPARE(int(command.timeoutMs), timeoutMs);
-    QCOMPARE(command.retries.limit, retryLimit);
-    QCOMPARE(command.preDelayMs, -1);
+    checkBuiltCommand(command, OneWireTarget::Pelvar, OneWireCommandKind::Set, frame, timeoutMs,
+                      retryLimit);
 }
 
 // A 17-byte sensor reply: trigger 0x8064, temperature 195, gear 258, battery 772, selector
@@ -387,12 +369,12 @@ void TestPelvarCommand::firmwareUpdateReplies()
         blocks.append(QByteArray(128, char(i * 5 + 2)));
     upload.setBlocks(blocks);
 
-    OneWireCommand block = f.factory.dataBlockCommand();
-    block.measuredMs = 12;
-    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[0]) ^ 4)))),
-             1);
+    const OneWireCommand block = f.factory.dataBlockCommand();
+    const QByteArray wrongAcknowledgement(1, char(xorChecksum(blocks[0]) ^ 4));
+    QCOMPARE(f.factory.resolve(answered(block, wrongAcknowledgement, 12)), 1);
     QCOMPARE(upload.pendingBlocks.size(), 8);
-    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[0]))))), 0);
+    QCOMPARE(f.factory.resolve(answered(block, QByteArray(1, char(xorChecksum(blocks[0]))), 12)),
+             0);
     QCOMPARE(upload.pendingBlocks.size(), 7);
     QCOMPARE(upload.msPerBlock, 12);
 

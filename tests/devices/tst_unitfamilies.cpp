@@ -2,6 +2,7 @@
 #include "kestro.h"
 #include "orvik.h"
 #include "pelvar.h"
+#include "replyreaders.h"
 #include "unknowndevice.h"
 #include "wavlet.h"
 
@@ -9,38 +10,18 @@
 
 namespace {
 
-// A version reply text cut as the resolvers cut it: family letter, version, optional
-// upper-case suffix letter.
-struct VersionReply
-{
-    char letter = 0;
-    QByteArray version;
-    char suffix = 0;
-};
-
-VersionReply split(const QByteArray& reply)
-{
-    VersionReply parts;
-    parts.letter = reply.at(0);
-    parts.version = reply.mid(1);
-    const char last = reply.at(reply.size() - 1);
-    if (last >= 'A' && last <= 'Z') {
-        parts.suffix = last;
-        parts.version.chop(1);
-    }
-    return parts;
-}
-
 // Stores what a version reply tells into the unit, by the family's own answers.
-template <typename Unit> void identify(Unit& unit, const VersionReply& reply)
+template <typename Unit> void identify(Unit& unit, const QByteArray& text)
 {
+    const VersionReply reply = readVersionReply(text, VersionReply::UpperCaseSuffix);
+    QVERIFY(reply.matched);
     unit.inBootloader = Unit::isBootloaderLetter(reply.letter);
     unit.firmwareInfo.edition = Unit::editionOfSuffix(reply.suffix);
     unit.firmwareType = Unit::firmwareTypeOf(reply.letter, reply.suffix);
     unit.firmwareInfo.program.clear();
     FirmwareVersion& version =
         unit.inBootloader ? unit.firmwareInfo.bootloader : unit.firmwareInfo.program;
-    version = FirmwareVersion(reply.version);
+    version = reply.version;
 }
 
 void addCapabilityColumns()
@@ -65,9 +46,9 @@ template <typename Unit> void compareCapabilities(const Unit& unit)
     QCOMPARE(unit.inBootloader, bootloader);
     QCOMPARE(unit.firmwareInfo.edition, edition);
     QCOMPARE(unit.firmwareType, type);
-    QCOMPARE(unit.fastModeCapable(), fast);
-    QCOMPARE(unit.firmwareSupported(), supported);
-    QCOMPARE(unit.firmwareLocked(), locked);
+    QCOMPARE(Unit::fastModeCapable(unit), fast);
+    QCOMPARE(Unit::firmwareSupported(unit), supported);
+    QCOMPARE(Unit::firmwareLocked(unit), locked);
 }
 
 } // namespace
@@ -187,10 +168,9 @@ void TestUnitFamilies::orvik_data()
 void TestUnitFamilies::orvik()
 {
     QFETCH(QByteArray, reply);
-    const VersionReply parts = split(reply);
     Orvik unit(MosfetKind::Orvik);
-    unit.variant = Orvik::variantOfLetter(parts.letter);
-    identify(unit, parts);
+    unit.variant = Orvik::variantOfLetter(reply.at(0));
+    identify(unit, reply);
     compareCapabilities(unit);
     QCOMPARE(unit.firmwareInfo.program.valid, !unit.inBootloader);
 }
@@ -223,10 +203,9 @@ void TestUnitFamilies::pelvar_data()
 void TestUnitFamilies::pelvar()
 {
     QFETCH(QByteArray, reply);
-    const VersionReply parts = split(reply);
     Pelvar unit(MosfetKind::Pelvar);
-    unit.variant = Pelvar::variantOfLetter(parts.letter);
-    identify(unit, parts);
+    unit.variant = Pelvar::variantOfLetter(reply.at(0));
+    identify(unit, reply);
     compareCapabilities(unit);
 }
 
@@ -244,7 +223,7 @@ void TestUnitFamilies::kestro()
 {
     QFETCH(QByteArray, reply);
     Kestro unit(MosfetKind::Kestro);
-    identify(unit, split(reply));
+    identify(unit, reply);
     compareCapabilities(unit);
 }
 
@@ -262,7 +241,7 @@ void TestUnitFamilies::wavlet()
 {
     QFETCH(QByteArray, reply);
     Wavlet unit(MosfetKind::Wavlet);
-    identify(unit, split(reply));
+    identify(unit, reply);
     compareCapabilities(unit);
 }
 
@@ -282,13 +261,13 @@ void TestUnitFamilies::unknown()
 {
     QFETCH(QByteArray, reply);
     UnknownDevice unit(MosfetKind::Unknown);
-    identify(unit, split(reply));
+    identify(unit, reply);
     compareCapabilities(unit);
     QVERIFY(!unit.firmwareInfo.program.valid);
     // Even if something marked it as running, an unknown unit never counts as locked.
     unit.inBootloader = false;
     unit.firmwareInfo.program = FirmwareVersion("9.9-01");
-    QVERIFY(!unit.firmwareLocked());
+    QVERIFY(!UnknownDevice::firmwareLocked(unit));
 }
 
 QTEST_GUILESS_MAIN(TestUnitFamilies)

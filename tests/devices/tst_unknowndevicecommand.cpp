@@ -1,10 +1,12 @@
 #include "answeredcommand.h"
-#include "devicecommandset.h"
 #include "devicekinds.h"
-#include "devicemanager.h"
 #include "onewiretypes.h"
+#include "unitfixture.h"
+#include "unknowndevicecommand.h"
 
 #include <QtTest>
+
+#include <memory>
 
 // The factory of an unrecognised unit: only version, serial number and PCB data are read.
 class TestUnknownDeviceCommand : public QObject
@@ -23,26 +25,20 @@ private slots:
 private:
     int resolve(const OneWireCommand& command, const QByteArray& reply)
     {
-        return set->unknownDeviceCommand.resolve(answered(command, reply));
+        return f->factory.resolve(answered(command, reply));
     }
 
-    DeviceManager* manager = nullptr;
-    DeviceCommandSet* set = nullptr;
-    UnknownDevice* unit = nullptr;
+    std::unique_ptr<UnitFixture<UnknownDeviceCommand>> f;
 };
 
 void TestUnknownDeviceCommand::init()
 {
-    manager = new DeviceManager;
-    manager->selectMosfet(MosfetKind::Unknown);
-    unit = &manager->unknownDevice();
-    set = new DeviceCommandSet(manager);
+    f = std::make_unique<UnitFixture<UnknownDeviceCommand>>(MosfetKind::Unknown);
 }
 
 void TestUnknownDeviceCommand::cleanup()
 {
-    delete set;
-    delete manager;
+    f.reset();
 }
 
 void TestUnknownDeviceCommand::versionReply_data()
@@ -58,6 +54,8 @@ void TestUnknownDeviceCommand::versionReply_data()
     QTest::newRow("m2.0P") << QByteArray("m2.0P") << 0 << 2 << 1 << "2.0";
     QTest::newRow("m2.0A") << QByteArray("m2.0A") << 0 << 1 << 1 << "2.0";
     QTest::newRow("m2.0X") << QByteArray("m2.0X") << 0 << 3 << 0 << "2.0";
+    // Whatever the letter, also one of a known family, the version is a bootloader's.
+    QTest::newRow("T2.0") << QByteArray("T2.0") << 0 << 1 << 0 << "2.0";
     QTest::newRow("m9.9-03P") << QByteArray("m9.9-03P") << 0 << 2 << 1 << "9.9-03";
     QTest::newRow("zero-terminated with suffix")
         << QByteArray("m2.0B\0", 6) << 0 << 0 << 1 << "2.0";
@@ -72,29 +70,29 @@ void TestUnknownDeviceCommand::versionReply()
     QFETCH(int, edition);
     QFETCH(int, firmwareType);
     QFETCH(QString, bootloader);
-    unit->firmwareInfo.program = FirmwareVersion("1.0");
-    unit->inBootloader = false;
-    unit->supported = unit->fastModeSupported = unit->locked = true;
-    unit->firmwareType = FirmwareType::Bae;
-    QCOMPARE(resolve(set->unknownDeviceCommand.readVersionCommand(), reply), result);
-    QVERIFY(unit->inBootloader);
-    QVERIFY(!unit->firmwareInfo.program.valid);
-    QCOMPARE(unit->firmwareInfo.edition, edition);
-    QCOMPARE(unit->firmwareType, firmwareType);
+    f->unit.firmwareInfo.program = FirmwareVersion("1.0");
+    f->unit.inBootloader = false;
+    f->unit.supported = f->unit.fastModeSupported = f->unit.locked = true;
+    f->unit.firmwareType = FirmwareType::Bae;
+    QCOMPARE(resolve(f->factory.readVersionCommand(), reply), result);
+    QVERIFY(f->unit.inBootloader);
+    QVERIFY(!f->unit.firmwareInfo.program.valid);
+    QCOMPARE(f->unit.firmwareInfo.edition, edition);
+    QCOMPARE(f->unit.firmwareType, firmwareType);
     if (result == 0) {
-        QCOMPARE(unit->firmwareInfo.bootloader.toString("-"), bootloader);
-        QVERIFY(!unit->supported);
-        QVERIFY(!unit->fastModeSupported);
-        QVERIFY(!unit->locked);
+        QCOMPARE(f->unit.firmwareInfo.bootloader.toString("-"), bootloader);
+        QVERIFY(!f->unit.supported);
+        QVERIFY(!f->unit.fastModeSupported);
+        QVERIFY(!f->unit.locked);
     }
 }
 
 void TestUnknownDeviceCommand::textReplies()
 {
-    QCOMPARE(resolve(set->unknownDeviceCommand.readSerialNumberCommand(), "ZZ"), 0);
-    QCOMPARE(unit->serialNumber(), QString("ZZ"));
-    QCOMPARE(resolve(set->unknownDeviceCommand.readPcbDataCommand(), QByteArray("\0pcb", 4)), 0);
-    QCOMPARE(unit->pcbData, QString("Unknown"));
+    QCOMPARE(resolve(f->factory.readSerialNumberCommand(), "ZZ"), 0);
+    QCOMPARE(f->unit.serialNumber(), QString("ZZ"));
+    QCOMPARE(resolve(f->factory.readPcbDataCommand(), QByteArray("\0pcb", 4)), 0);
+    QCOMPARE(f->unit.pcbData, QString("Unknown"));
 }
 
 void TestUnknownDeviceCommand::everythingElseIsRefused_data()
@@ -114,9 +112,9 @@ void TestUnknownDeviceCommand::everythingElseIsRefused()
     QFETCH(int, kind);
     QFETCH(char, letter);
     QFETCH(QByteArray, reply);
-    unit->updatePending = true;
+    f->unit.updatePending = true;
     QCOMPARE(resolve(OneWireCommand(5, kind, quint8(letter)), reply), 1);
-    QVERIFY(unit->updatePending);
+    QVERIFY(f->unit.updatePending);
 }
 
 QTEST_GUILESS_MAIN(TestUnknownDeviceCommand)

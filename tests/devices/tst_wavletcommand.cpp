@@ -1,11 +1,13 @@
 #include "answeredcommand.h"
 #include "checksums.h"
-#include "devicecommandset.h"
 #include "devicekinds.h"
-#include "devicemanager.h"
 #include "onewiretypes.h"
+#include "unitfixture.h"
+#include "wavletcommand.h"
 
 #include <QtTest>
+
+#include <memory>
 
 // The factory of a Wavlet on the wired link: its PIN command and its resolver.
 class TestWavletCommand : public QObject
@@ -28,31 +30,25 @@ private slots:
 private:
     int resolve(const OneWireCommand& command, const QByteArray& reply, int measuredMs = -1)
     {
-        return set->wavletCommand.resolve(answered(command, reply, measuredMs));
+        return f->factory.resolve(answered(command, reply, measuredMs));
     }
 
-    DeviceManager* manager = nullptr;
-    DeviceCommandSet* set = nullptr;
-    Wavlet* unit = nullptr;
+    std::unique_ptr<UnitFixture<WavletCommand>> f;
 };
 
 void TestWavletCommand::init()
 {
-    manager = new DeviceManager;
-    manager->selectMosfet(MosfetKind::Wavlet);
-    unit = &manager->wavlet();
-    set = new DeviceCommandSet(manager);
+    f = std::make_unique<UnitFixture<WavletCommand>>(MosfetKind::Wavlet);
 }
 
 void TestWavletCommand::cleanup()
 {
-    delete set;
-    delete manager;
+    f.reset();
 }
 
 void TestWavletCommand::pinCommand()
 {
-    const OneWireCommand command = set->wavletCommand.pinCommand("1234567");
+    const OneWireCommand command = f->factory.pinCommand("1234567");
     QCOMPARE(command.target, 4);
     QCOMPARE(command.kind, int(OneWireCommandKind::Read));
     QCOMPARE(command.request.letter, quint8(0xB0));
@@ -80,9 +76,9 @@ void TestWavletCommand::pinReply()
     QFETCH(QByteArray, reply);
     QFETCH(int, result);
     QFETCH(QString, pin);
-    unit->pin = "000000";
-    QCOMPARE(resolve(set->wavletCommand.pinCommand("123456"), reply), result);
-    QCOMPARE(unit->pin, pin);
+    f->unit.pin = "000000";
+    QCOMPARE(resolve(f->factory.pinCommand("123456"), reply), result);
+    QCOMPARE(f->unit.pin, pin);
 }
 
 void TestWavletCommand::versionReply_data()
@@ -124,29 +120,29 @@ void TestWavletCommand::versionReply()
     QFETCH(bool, supported);
     QFETCH(QString, program);
     QFETCH(QString, bootloader);
-    unit->virtualUnit = true;
-    unit->fastModeSupported = true;
-    unit->supported = !supported;
-    QCOMPARE(resolve(set->wavletCommand.readVersionCommand(), reply), result);
-    QCOMPARE(unit->inBootloader, inBootloader);
-    QCOMPARE(unit->firmwareInfo.edition, edition);
-    QCOMPARE(unit->firmwareInfo.program.toString("-"), program);
-    QCOMPARE(unit->firmwareInfo.bootloader.toString("-"), bootloader);
-    QCOMPARE(unit->firmwareType, int(FirmwareType::Bae));
-    QVERIFY(!unit->virtualUnit);
+    f->unit.virtualUnit = true;
+    f->unit.fastModeSupported = true;
+    f->unit.supported = !supported;
+    QCOMPARE(resolve(f->factory.readVersionCommand(), reply), result);
+    QCOMPARE(f->unit.inBootloader, inBootloader);
+    QCOMPARE(f->unit.firmwareInfo.edition, edition);
+    QCOMPARE(f->unit.firmwareInfo.program.toString("-"), program);
+    QCOMPARE(f->unit.firmwareInfo.bootloader.toString("-"), bootloader);
+    QCOMPARE(f->unit.firmwareType, int(FirmwareType::Bae));
+    QVERIFY(!f->unit.virtualUnit);
     if (result == 0) {
-        QCOMPARE(unit->supported, supported);
-        QVERIFY(!unit->fastModeSupported);
-        QVERIFY(!unit->locked);
+        QCOMPARE(f->unit.supported, supported);
+        QVERIFY(!f->unit.fastModeSupported);
+        QVERIFY(!f->unit.locked);
     }
 }
 
 void TestWavletCommand::textReplies()
 {
-    QCOMPARE(resolve(set->wavletCommand.readSerialNumberCommand(), "WV0099"), 0);
-    QCOMPARE(unit->serialNumber(), QString("WV0099"));
-    QCOMPARE(resolve(set->wavletCommand.readPcbDataCommand(), QByteArray()), 0);
-    QCOMPARE(unit->pcbData, QString("Unknown"));
+    QCOMPARE(resolve(f->factory.readSerialNumberCommand(), "WV0099"), 0);
+    QCOMPARE(f->unit.serialNumber(), QString("WV0099"));
+    QCOMPARE(resolve(f->factory.readPcbDataCommand(), QByteArray()), 0);
+    QCOMPARE(f->unit.pcbData, QString("Unknown"));
 }
 
 void TestWavletCommand::dataBlockIsAcknowledgedByCrc8()
@@ -154,15 +150,15 @@ void TestWavletCommand::dataBlockIsAcknowledgedByCrc8()
     QList<QByteArray> blocks;
     for (int i = 0; i < 3; ++i)
         blocks.append(QByteArray(128, char(0x31 + i)));
-    unit->firmwareUpload.setBlocks(blocks);
-    const OneWireCommand block = set->wavletCommand.dataBlockCommand();
+    f->unit.firmwareUpload.setBlocks(blocks);
+    const OneWireCommand block = f->factory.dataBlockCommand();
     QCOMPARE(block.request.payload.left(2), QByteArray::fromHex("0000"));
 
     QCOMPARE(resolve(block, QByteArray(1, char(xorChecksum(blocks.at(0)))), 25), 1);
-    QCOMPARE(unit->firmwareUpload.pendingBlocks.size(), 3);
+    QCOMPARE(f->unit.firmwareUpload.pendingBlocks.size(), 3);
     QCOMPARE(resolve(block, QByteArray(1, char(crc8(blocks.at(0)))), 25), 0);
-    QCOMPARE(unit->firmwareUpload.pendingBlocks, (QList<quint16>{1, 2}));
-    QCOMPARE(unit->firmwareUpload.msPerBlock, 25);
+    QCOMPARE(f->unit.firmwareUpload.pendingBlocks, (QList<quint16>{1, 2}));
+    QCOMPARE(f->unit.firmwareUpload.msPerBlock, 25);
 }
 
 void TestWavletCommand::otherReplies_data()
@@ -188,10 +184,10 @@ void TestWavletCommand::otherReplies()
     QFETCH(char, letter);
     QFETCH(QByteArray, reply);
     QFETCH(int, result);
-    unit->updatePending = true;
+    f->unit.updatePending = true;
     QCOMPARE(resolve(OneWireCommand(4, kind, quint8(letter)), reply), result);
     if (letter == 'c')
-        QCOMPARE(unit->updatePending, result != 0);
+        QCOMPARE(f->unit.updatePending, result != 0);
 }
 
 QTEST_GUILESS_MAIN(TestWavletCommand)

@@ -1,7 +1,8 @@
-#include "orvikimagereplies.h"
+#include "settingsimagereplies.h"
 
 #include "checksums.h"
 #include "eeprom.h"
+#include "onewirecommand.h"
 #include "replyreaders.h"
 
 namespace {
@@ -50,6 +51,27 @@ int storeExpertBlockReply(Eeprom& image, const QByteArray& request, const QByteA
     return 0;
 }
 
+int resolveByteWriteReply(Eeprom& image, const QByteArray& request, const QByteArray& reply,
+                          bool twoByteAddress)
+{
+    const int result = acknowledgementResult(reply);
+    if (result != 0)
+        return result;
+    const int address = twoByteAddress ? readUInt16BE(request, 0) : readUInt8(request, 0);
+    const int value = readUInt8(request, twoByteAddress ? 2 : 1);
+    if (address < 0 || value < 0)
+        return 1;
+    image.setByte(quint16(address), quint8(value));
+    return 0;
+}
+
+int resolveStartReply(const QByteArray& reply)
+{
+    return reply.size() == 1 && reply.at(0) == 1 ? 0 : 1;
+}
+
+namespace {
+
 int resolveRegionalLockReply(Eeprom& image, const QByteArray& request, const QByteArray& reply)
 {
     const int result = acknowledgementResult(reply);
@@ -71,4 +93,22 @@ int resolveClearDtcReply(Eeprom& image, const QByteArray& reply)
     for (int i = 0; i < troubleCodeCount; ++i)
         image.setByte(quint16(first + i), 0);
     return 0;
+}
+
+} // namespace
+
+int resolveSettingsReply(Eeprom& image, const OneWireCommand& command)
+{
+    const QByteArray& reply = command.reply.payload;
+    switch (command.request.letter) {
+    case '6':
+        return resolveRegionalLockReply(image, command.request.payload, reply);
+    case 'C':
+        return resolveClearDtcReply(image, reply);
+    case 'D':
+    case 'd':
+        return acknowledgementResult(reply);
+    default:
+        return 1;
+    }
 }
