@@ -38,8 +38,7 @@ void TestOneWireQueueManagerAdapter::start(bool bleConnected, const QByteArray& 
     QVERIFY(peer->isReady());
     scriptAdapter(*peer, version);
     f = std::make_unique<WiredLinkFixture>(peer->portName());
-    QObject::connect(peer.get(), &TestResponder::requestReceived, peer.get(),
-                     [this](const Frame& frame) { f->logFrame(frame); });
+    logRequests(*peer, *f);
     f->devices.wavletBleDevice().connected = bleConnected;
     f->startScan();
 }
@@ -210,8 +209,7 @@ void TestOneWireQueueManagerAdapter::unplugMidExchange()
     // Plugged in again (a new port): the adapter starts anew, the queue is not held up.
     auto replugged = std::make_unique<TestResponder>();
     scriptAdapter(*replugged);
-    QObject::connect(replugged.get(), &TestResponder::requestReceived, replugged.get(),
-                     [this](const Frame& frame) { f->logFrame(frame); });
+    logRequests(*replugged, *f);
     qputenv("VELDA_ADAPTER_PORTS", replugged->portName().toLocal8Bit());
     QVERIFY(f->waitForEntry("cordex: connected", 5000, before) > 0);
     QVERIFY(f->waitForEntry("> 3 00", 2000, before) > 0);
@@ -237,8 +235,7 @@ void TestOneWireQueueManagerAdapter::nothingStartsWithoutAdapter()
 
     auto replugged = std::make_unique<TestResponder>();
     scriptAdapter(*replugged);
-    QObject::connect(replugged.get(), &TestResponder::requestReceived, replugged.get(),
-                     [this](const Frame& frame) { f->logFrame(frame); });
+    logRequests(*replugged, *f);
     qputenv("VELDA_ADAPTER_PORTS", replugged->portName().toLocal8Bit());
     QVERIFY(f->waitForEntry("state cordex ready_to_connect Cordex 123456", 5000, lost) > 0);
     QCOMPARE(f->log.mid(lost + 1, 4), (QStringList{"cordex: recognizing", "> v", "> 4", "> 5"}));

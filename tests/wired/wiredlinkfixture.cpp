@@ -131,3 +131,15 @@ int WiredLinkFixture::waitForEntry(const QString& entry, int timeoutMs, int from
     waitFor([&] { return log.indexOf(entry, from) >= 0; }, timeoutMs);
     return log.indexOf(entry, from);
 }
+
+QString logMismatch(const QStringList& log, const QStringList& expected)
+{
+    for (int i = 0; i < expected.size(); ++i) {
+        if (i >= log.size() || log.at(i) != expected.at(i))
+            return QStringLiteral("entry %1: expected \"%2\", got \"%3\"\n  log: %4")
+                .arg(i)
+                .arg(expected.at(i), i < log.size() ? log.at(i) : QStringLiteral("(none)"),
+                     log.join(QStringLiteral(" | ")));
+    }
+    return QString();
+}

@@ -64,10 +64,15 @@ private:
     QElapsedTimer clock;
 };
 
+// Where the log first departs from the expected entries, or an empty text when it starts
+// with all of them.
+QString logMismatch(const QStringList& log, const QStringList& expected);
+
 // The log must start with the expected entries; later ones are not looked at.
 #define EXPECT_LOG_PREFIX(fixture, expected, timeoutMs)                                            \
     do {                                                                                           \
         const QStringList expectedLog = (expected);                                                \
         (fixture).waitForEntries(expectedLog.size(), (timeoutMs));                                 \
-        QCOMPARE((fixture).log.mid(0, expectedLog.size()), expectedLog);                           \
+        const QString mismatch = logMismatch((fixture).log, expectedLog);                          \
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                        \
     } while (false)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testresponder.h"
+#include "wiredlinkfixture.h"
 
 #include <QStringList>
 
@@ -19,6 +20,24 @@ inline void scriptAdapter(TestResponder& peer, const QByteArray& version = "p0.4
     peer.answerAlways('2', {QByteArray("OK")});
     peer.answerAlways('3', {QByteArray("OK")});
     peer.answerAlways('t', {QByteArray(1, '\0')});
+}
+
+// Puts every request that the peer receives into the link's log.
+inline void logRequests(TestResponder& peer, WiredLinkFixture& link)
+{
+    QObject::connect(&peer, &TestResponder::requestReceived, &peer,
+                     [&link](const Frame& frame) { link.logFrame(frame); });
+}
+
+// The entries from index on that are no request frames.
+inline QStringList signalsSince(const WiredLinkFixture& link, int index)
+{
+    QStringList entries;
+    for (const QString& entry : link.log.mid(index)) {
+        if (!entry.startsWith(QLatin1String("> ")))
+            entries << entry;
+    }
+    return entries;
 }
 
 // The adapter's start up to the first probe of the line, for an adapter of the basic edition
