@@ -199,6 +199,7 @@ void TestOneWireQueueManagerAdapter::unplugMidExchange()
     QVERIFY(f->waitForEntry(unitConnected ? "mosfet firmware" : "> G", 8000) > 0);
     const int before = f->log.size();
     peer->unplug();
+    f->pointAdapterPortAt(QString());
     EXPECT_LOG_PREFIX(*f, f->log.mid(0, before) + afterUnplug, 3000);
     pause(600);
     QCOMPARE(f->log.size(), before + afterUnplug.size());
@@ -210,7 +211,7 @@ void TestOneWireQueueManagerAdapter::unplugMidExchange()
     auto replugged = std::make_unique<TestResponder>();
     scriptAdapter(*replugged);
     logRequests(*replugged, *f);
-    qputenv("VELDA_ADAPTER_PORTS", replugged->portName().toLocal8Bit());
+    f->pointAdapterPortAt(replugged->portName());
     QVERIFY(f->waitForEntry("cordex: connected", 5000, before) > 0);
     QVERIFY(f->waitForEntry("> 3 00", 2000, before) > 0);
     f.reset();
@@ -221,6 +222,7 @@ void TestOneWireQueueManagerAdapter::nothingStartsWithoutAdapter()
     start(true);
     QVERIFY(f->waitForEntry("cordex: ready_to_connect", 5000) > 0);
     peer->unplug();
+    f->pointAdapterPortAt(QString());
     QVERIFY(f->waitForEntry("state cordex disconnected", 3000) > 0);
     const int lost = f->log.size();
 
@@ -236,7 +238,7 @@ void TestOneWireQueueManagerAdapter::nothingStartsWithoutAdapter()
     auto replugged = std::make_unique<TestResponder>();
     scriptAdapter(*replugged);
     logRequests(*replugged, *f);
-    qputenv("VELDA_ADAPTER_PORTS", replugged->portName().toLocal8Bit());
+    f->pointAdapterPortAt(replugged->portName());
     QVERIFY(f->waitForEntry("state cordex ready_to_connect Cordex 123456", 5000, lost) > 0);
     QCOMPARE(f->log.mid(lost + 1, 4), (QStringList{"cordex: recognizing", "> v", "> 4", "> 5"}));
     f.reset();

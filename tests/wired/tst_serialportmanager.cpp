@@ -451,6 +451,8 @@ void TestSerialPortManager::unplugDuringExchange()
     f->send(command(OneWireTarget::Orvik, 'G', 2000, 3));
     QVERIFY(waitFor([this] { return f->responder.requests().size() == 1; }, 2000));
     f->responder.unplug();
+    // The freed port name may soon belong to another test's pseudo-terminal.
+    qunsetenv(SerialPortManager::adapterPortsVariable);
     QVERIFY(waitFor([this] { return f->recorder.count("disconnected") == 1; }, 2000));
     pause(800);
     QCOMPARE(f->recorder.count("disconnected"), 1);
@@ -471,6 +473,8 @@ void TestSerialPortManager::commandOnClosedPort()
     if (unplugFirst) {
         QVERIFY(f->open());
         f->responder.unplug();
+        // The freed port name may soon belong to another test's pseudo-terminal.
+        qunsetenv(SerialPortManager::adapterPortsVariable);
         QVERIFY(waitFor([this] { return f->recorder.count("disconnected") == 1; }, 2000));
     }
     // Nothing can be written, so the command comes back at once, finished without a reply.

@@ -36,7 +36,7 @@ WiredLinkFixture::WiredLinkFixture(const QString& peerPortName)
     qRegisterMetaType<OneWireCommand>("OneWireCommand");
     qRegisterMetaType<Event>("Event");
     qRegisterMetaType<Post>("Post");
-    qputenv(SerialPortManager::adapterPortsVariable, peerPortName.toLocal8Bit());
+    pointAdapterPortAt(peerPortName);
     startDetectionDelaysShort();
     clock.start();
 
@@ -109,6 +109,11 @@ void WiredLinkFixture::add(const QString& entry)
 {
     log.append(entry);
     stamps.append(clock.elapsed());
+}
+
+void WiredLinkFixture::pointAdapterPortAt(const QString& portName)
+{
+    qputenv(SerialPortManager::adapterPortsVariable, portName.toLocal8Bit());
 }
 
 void WiredLinkFixture::startScan()

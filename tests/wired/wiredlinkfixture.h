@@ -36,6 +36,9 @@ public:
     // Connect the peer's request signal here.
     void logFrame(const Frame& frame);
     void add(const QString& entry);
+    // Where the port scan looks for the adapter. An unplugged peer's port name is soon given
+    // to another pseudo-terminal, perhaps another test's: point the scan elsewhere at once.
+    void pointAdapterPortAt(const QString& portName);
     // Switches the port scan on, as the sign-in does.
     void startScan();
     // The cloud side ends the closing report.
