@@ -46,6 +46,8 @@ private slots:
     void resultActionOnlyForResults_data();
     void resultActionOnlyForResults();
     void imageLoadedBeforeUnitConnected();
+    void unitStepsWithoutUnit_data();
+    void unitStepsWithoutUnit();
     void eventsWithoutStep_data();
     void eventsWithoutStep();
     void portThatWillNotOpen();
@@ -203,6 +205,37 @@ void TestOneWireQueueManager::imageLoadedBeforeUnitConnected()
     QVERIFY(loadedWhenConnected);
     QVERIFY(!unit.eeprom.saving);
     QVERIFY(unit.connected);
+}
+
+void TestOneWireQueueManager::unitStepsWithoutUnit_data()
+{
+    QTest::addColumn<int>("type");
+    using E = OneWireEventType;
+    QTest::newRow("ReadUnitVersion") << int(E::ReadUnitVersion);
+    QTest::newRow("RetryUnitVersion") << int(E::RetryUnitVersion);
+    QTest::newRow("CheckUnitMode") << int(E::CheckUnitMode);
+    QTest::newRow("CheckBootloaderReply") << int(E::CheckBootloaderReply);
+    QTest::newRow("ConnectDegraded") << int(E::ConnectDegraded);
+    QTest::newRow("ReadUnitInfo") << int(E::ReadUnitInfo);
+    QTest::newRow("ReadUnitSettings") << int(E::ReadUnitSettings);
+    QTest::newRow("UnitConnected") << int(E::UnitConnected);
+    QTest::newRow("AuthorizePin") << int(E::AuthorizePin);
+}
+
+void TestOneWireQueueManager::unitStepsWithoutUnit()
+{
+    QFETCH(int, type);
+    startIdle();
+    QVERIFY(!f->devices.currentMosfet());
+    // The unit was dropped while its steps were under way: the step does none of its unit
+    // work, and the detection loop goes on.
+    Event event(type, false);
+    event.data = QStringLiteral("123456");
+    const int before = f->log.size();
+    f->wired->onQueueEvent(event);
+    QVERIFY(f->waitForEntries(before + 2, 1000));
+    QCOMPARE(f->log.mid(before, 2), (QStringList{"mosfet: recognizing_failed", "> 3 00"}));
+    QVERIFY(!f->devices.currentMosfet());
 }
 
 void TestOneWireQueueManager::eventsWithoutStep_data()
