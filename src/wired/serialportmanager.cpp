@@ -139,8 +139,12 @@ void SerialPortManager::writeCurrentCommand()
         clear(QSerialPort::Input);
     receiveBuffer.clear();
 
-    if (write(commandInFlight.toFrame()) == -1)
+    // A command that cannot be written (the port closed meanwhile, or the write failed at once)
+    // comes back as finished without a reply, so that the link is never left waiting for it.
+    if (!isOpen() || write(commandInFlight.toFrame()) == -1) {
+        finishCurrentCommand();
         return;
+    }
     flush();
 
     if (commandInFlight.timeoutMs == -1)

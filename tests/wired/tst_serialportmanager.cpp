@@ -156,6 +156,8 @@ private slots:
     void staleBytesNeverReachLaterCommand_data();
     void staleBytesNeverReachLaterCommand();
     void unplugDuringExchange();
+    void commandOnClosedPort_data();
+    void commandOnClosedPort();
     void errorCodes();
 
 private:
@@ -449,10 +451,42 @@ void TestSerialPortManager::unplugDuringExchange()
     f->send(command(OneWireTarget::Orvik, 'G', 2000, 3));
     QVERIFY(waitFor([this] { return f->responder.requests().size() == 1; }, 2000));
     f->responder.unplug();
+    // The freed port name may soon belong to another test's pseudo-terminal.
+    qunsetenv(SerialPortManager::adapterPortsVariable);
     QVERIFY(waitFor([this] { return f->recorder.count("disconnected") == 1; }, 2000));
     pause(800);
     QCOMPARE(f->recorder.count("disconnected"), 1);
     QCOMPARE(f->recorder.commands().size(), 0);
+}
+
+void TestSerialPortManager::commandOnClosedPort_data()
+{
+    QTest::addColumn<bool>("unplugFirst");
+    QTest::newRow("port never opened") << false;
+    QTest::newRow("port lost by unplugging") << true;
+}
+
+void TestSerialPortManager::commandOnClosedPort()
+{
+    QFETCH(bool, unplugFirst);
+    f = std::make_unique<Fixture>();
+    if (unplugFirst) {
+        QVERIFY(f->open());
+        f->responder.unplug();
+        // The freed port name may soon belong to another test's pseudo-terminal.
+        qunsetenv(SerialPortManager::adapterPortsVariable);
+        QVERIFY(waitFor([this] { return f->recorder.count("disconnected") == 1; }, 2000));
+    }
+    // Nothing can be written, so the command comes back at once, finished without a reply.
+    f->send(command(OneWireTarget::Cordex, 'v', 200, 3));
+    QVERIFY(f->waitForCommands(1, 1000));
+    const Recorder::Entry back = f->recorder.commands().first();
+    QVERIFY(back.command.done);
+    QVERIFY(!back.command.reply.valid);
+    QCOMPARE(back.command.request.letter, quint8('v'));
+    pause(300);
+    QCOMPARE(f->recorder.commands().size(), 1);
+    QCOMPARE(f->responder.requests().size(), 0);
 }
 
 void TestSerialPortManager::errorCodes()

@@ -1,0 +1,20 @@
+#include "devicenetworkmanager.h"
+
+// The requests behind these slots go out once the cloud transport and its request queue
+// exist; until then the wired link's calls reach the manager and nothing leaves it.
+
+DeviceNetworkManager::DeviceNetworkManager(DeviceManager* deviceManager,
+                                           NetworkCommunicationManager* networkCommunicationManager,
+                                           QObject* parent)
+    : QObject(parent), deviceManager(deviceManager)
+{
+    Q_UNUSED(networkCommunicationManager)
+}
+
+DeviceNetworkManager::~DeviceNetworkManager() = default;
+
+void DeviceNetworkManager::onGetMosfetFirmwareInfo() {}
+
+void DeviceNetworkManager::onGetCordexFirmwareInfo() {}
+
+void DeviceNetworkManager::onSendCordexReport() {}

@@ -1,0 +1,152 @@
+#include "onewirequeuemanager.h"
+
+#include "devicemanager.h"
+#include "devicenetworkmanager.h"
+#include "devicereport.h"
+#include "onewireevents.h"
+#include "serialportmanager.h"
+
+OneWireQueueManager::OneWireQueueManager(DeviceManager* deviceManager,
+                                         SerialPortManager* serialPortManager,
+                                         DeviceNetworkManager* deviceNetworkManager,
+                                         QObject* parent)
+    : QObject(parent), cordex(&deviceManager->cordex()), deviceManager(deviceManager),
+      commandSet(deviceManager)
+{
+    connect(this, &OneWireQueueManager::getCordexFirmwareInfo, deviceNetworkManager,
+            &DeviceNetworkManager::onGetCordexFirmwareInfo);
+    connect(this, &OneWireQueueManager::getMosfetFirmwareInfo, deviceNetworkManager,
+            &DeviceNetworkManager::onGetMosfetFirmwareInfo);
+    connect(this, &OneWireQueueManager::sendCordexReport, deviceNetworkManager,
+            &DeviceNetworkManager::onSendCordexReport);
+    connect(&queueController, &QueueController::executeEvent, this,
+            &OneWireQueueManager::onExecuteEvent);
+    connect(&queueController, &QueueController::resolveOneWireCommand, this,
+            &OneWireQueueManager::onResolveOneWireCommand);
+    connect(&queueController, &QueueController::sendOneWireCommand, serialPortManager,
+            &SerialPortManager::onSendOneWireCommand);
+    connect(serialPortManager, &SerialPortManager::oneWireCommandReceived, &queueController,
+            &QueueController::onOneWireCommandReceived);
+    connect(serialPortManager, &SerialPortManager::portConnected, this,
+            &OneWireQueueManager::onPortConnected);
+    connect(serialPortManager, &SerialPortManager::portNotAvailable, this,
+            &OneWireQueueManager::onPortNotAvailable);
+    connect(serialPortManager, &SerialPortManager::portDisconnected, this,
+            &OneWireQueueManager::onPortDisconnected);
+    connect(serialPortManager, &SerialPortManager::portAvailable, this,
+            &OneWireQueueManager::onPortAvailable);
+    connect(this, &OneWireQueueManager::serialPortManagerState, serialPortManager,
+            &SerialPortManager::onSerialPortManagerStateChanged);
+    connect(deviceNetworkManager, &DeviceNetworkManager::finishExitApplicationRequest, this,
+            &OneWireQueueManager::finishExitApplicationRequest);
+}
+
+OneWireQueueManager::~OneWireQueueManager() = default;
+
+void OneWireQueueManager::queue(int type, bool clearQueue, const QVariant& data)
+{
+    Event event(type, clearQueue);
+    event.data = data;
+    queueController.queueEvent(event);
+}
+
+Mosfet* OneWireQueueManager::unit() const
+{
+    return deviceManager->currentMosfet();
+}
+
+QString OneWireQueueManager::cordexName() const
+{
+    return QStringLiteral("Cordex ") + cordex->serialNumber(1);
+}
+
+// The connection and disconnection reports of the current unit. A disconnection is reported
+// only for a unit that got a link identifier when it connected, and never for the Wavlet kind.
+void OneWireQueueManager::sendUnitReport(int reportType)
+{
+    Mosfet* current = unit();
+    if (!current)
+        return;
+    if (reportType == DeviceReportType::Disconnection &&
+        (current->kind == MosfetKind::Wavlet || current->linkId == -1))
+        return;
+    emit sendNetworkCommunicationRequest(buildDeviceReport(current, reportType, QString()));
+}
+
+void OneWireQueueManager::onExecuteEvent(Event event)
+{
+    QList<OneWireCommand> commands;
+    if (mayRun(event.type))
+        runStep(event, commands);
+    if (!commands.isEmpty())
+        queueController.appendCommands(commands);
+    queueController.sendNext();
+}
+
+// Steps that talk to the adapter, or act on what it reported, run only while it is there:
+// activation needs the open port, everything after it the connected adapter. Starting them
+// without would send commands to a closed port. The port's own events, the adapter's start
+// and the ends of firmware updates that a lost port reports always run.
+bool OneWireQueueManager::mayRun(int type) const
+{
+    using E = OneWireEventType;
+    switch (type) {
+    case E::None:
+    case E::CloseLink:
+    case E::StopPortScan:
+    case E::PortLost:
+    case E::PortOpened:
+    case E::CheckActivation:
+    case E::CordexUpdateFailed:
+    case E::UnitUpdateFailed:
+        return true;
+    case E::DeactivateCordex:
+    case E::ActivateCordex:
+        return portOpen;
+    default:
+        return portOpen && cordex->connected;
+    }
+}
+
+void OneWireQueueManager::runStep(const Event& event, QList<OneWireCommand>& commands)
+{
+    using E = OneWireEventType;
+    // Polling, settings, firmware updates, closing and the preview have no step here yet:
+    // like None (and every type above the last) they only let the next queued command go.
+    switch (event.type) {
+    case E::PortLost:
+        return portLost();
+    case E::PortOpened:
+        return portOpened(commands);
+    case E::CheckActivation:
+        return checkActivation();
+    case E::DeactivateCordex:
+        return deactivateCordex();
+    case E::ActivateCordex:
+        return activateCordex();
+    case E::DetectUnit:
+        return detectUnit(commands);
+    case E::CheckUnitMode:
+        return checkUnitMode(commands);
+    case E::RetryUnitVersion:
+        return retryUnitVersion();
+    case E::ReadUnitVersion:
+        return readUnitVersion(commands);
+    case E::UnitNotFound:
+        return unitNotFound(commands);
+    case E::CheckBootloaderReply:
+        return checkBootloaderReply();
+    case E::ConnectDegraded:
+        return connectDegraded(commands);
+    case E::ReadUnitInfo:
+        return readUnitInfo(commands);
+    case E::ReadUnitSettings:
+        return readUnitSettings(commands);
+    case E::UnitConnected:
+        return unitConnected();
+    case E::AuthorizePin:
+        return authorizePin(commands, event.data.toString());
+    default:
+        return;
+    }
+}

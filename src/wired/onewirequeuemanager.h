@@ -1,0 +1,118 @@
+#pragma once
+
+#include "devicecommandset.h"
+#include "event.h"
+#include "onewirecommand.h"
+#include "post.h"
+#include "queuecontroller.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
+
+class Cordex;
+class DeviceManager;
+class DeviceNetworkManager;
+class Mosfet;
+class SerialPortManager;
+
+// The state machine of the wired link. Port events, requests of the pages and the cloud side,
+// and finished commands all become events; running an event builds its commands through the
+// command classes, each with the follow-up event of every result, and hands them to the queue
+// controller. Everything the rest of the system learns of the wired link leaves as a signal.
+class OneWireQueueManager : public QObject
+{
+    Q_OBJECT
+public:
+    OneWireQueueManager(DeviceManager* deviceManager, SerialPortManager* serialPortManager,
+                        DeviceNetworkManager* deviceNetworkManager, QObject* parent = nullptr);
+    ~OneWireQueueManager() override;
+
+    // Pre-send delays of the detection loop: which 0 alternates 40 and 150 ms, which 1
+    // alternates 80 and 200 ms, each starting with the shorter one in a run.
+    static int nextDetectionDelay(int which);
+    // 'V' to whatever unit is on the line (target 6).
+    static OneWireCommand makeIdentifyCommand();
+
+signals:
+    void serialPortManagerState(bool state);
+    void sendOneWireCommand(OneWireCommand command);
+    void getCordexFirmwareInfo();
+    void getMosfetFirmwareInfo();
+    void sendCordexReport();
+    void sendNetworkCommunicationRequest(Post post);
+    void registerDeviceRequest(QString serialNumber, QString deviceType,
+                               QString deviceFirmwareType);
+    void updateDeviceStatus(QString event, QString action, bool force = false);
+    void updateSensorsData(QVariantMap data);
+    void updateSettingsData(QString reason, QString error);
+    void updateFirmwareUploadStatus(QString device, QString action);
+    void finishExitApplicationRequest();
+    void deviceStateChanged(QString deviceType, QString state, QString data = QString());
+
+public slots:
+    void onPortConnected();
+    void onPortAvailable();
+    void onPortNotAvailable();
+    void onPortDisconnected();
+    void onResolveOneWireCommand(OneWireCommand command);
+    void onExecuteEvent(Event event);
+    void onAbortMosfetUpdate();
+    void onExecuteMosfetUpdateFromFile(QUrl filePath);
+    void onSaveSettings();
+    void onRestoreSettings(QString type);
+    void onClearDtc();
+    void onUpdateSerialPortManagerState(bool state);
+    void onExitApplicationRequest();
+    void onShowPreview(QString device, QString deviceVariant, QString firmwareEdition);
+    void onDisconnectMosfetEvent();
+    void onPinAuthorizationRequest(QString pin);
+    void onPinAuthorizationAborted();
+    void onUpdateCordexConnectionState(bool state);
+    void onQueueEvent(Event event);
+
+private:
+    void queue(int type, bool clearQueue = false, const QVariant& data = QVariant());
+    bool mayRun(int type) const;
+    void runStep(const Event& event, QList<OneWireCommand>& commands);
+    int resultOf(const OneWireCommand& command);
+    int resolveIdentification(const OneWireCommand& command);
+    void runResultAction(int sub);
+    Mosfet* unit() const;
+    // Without a current unit (dropped while its steps were under way) a unit step does none of
+    // its work and the detection loop goes on; answers whether that happened.
+    bool unitGone();
+    void sendUnitReport(int reportType);
+    QString cordexName() const;
+
+    // Adapter start (adapterstart.cpp).
+    void portLost();
+    void portOpened(QList<OneWireCommand>& commands);
+    void checkActivation();
+    void deactivateCordex();
+    void activateCordex();
+    // Detection loop (unitdetection.cpp).
+    void detectUnit(QList<OneWireCommand>& commands);
+    void unitNotFound(QList<OneWireCommand>& commands);
+    // Identification (unitidentification.cpp, unitconnection.cpp).
+    void readUnitVersion(QList<OneWireCommand>& commands);
+    void retryUnitVersion();
+    void checkUnitMode(QList<OneWireCommand>& commands);
+    void checkBootloaderReply();
+    void connectDegraded(QList<OneWireCommand>& commands);
+    void readUnitInfo(QList<OneWireCommand>& commands);
+    void readUnitSettings(QList<OneWireCommand>& commands);
+    void unitConnected();
+    void authorizePin(QList<OneWireCommand>& commands, const QString& pin);
+
+    bool exitRequested = false;
+    QueueController queueController;
+    Cordex* const cordex;
+    DeviceManager* const deviceManager;
+    DeviceCommandSet commandSet;
+    // The serial port manager last reported the port open.
+    bool portOpen = false;
+};
