@@ -395,7 +395,6 @@ void TestOneWireQueueManagerUnits::identificationEndsPreview()
 
 void TestOneWireQueueManagerUnits::orvikExpertWithSettings()
 {
-    QSKIP("needs the Orvik resolver (version, serial number, image blocks, sensors)");
     start("p0.6");
     const QByteArray image = OrvikEeprom::defaultImage(MosfetVariant::V3, FirmwareEdition::Expert);
     peer->answerOnce('V', {QByteArray("a3.1P")});
