@@ -1,8 +1,10 @@
 #pragma once
 
+#include "bleevents.h"
 #include "event.h"
 #include "post.h"
 
+#include <QJsonArray>
 #include <QObject>
 
 class DeviceManager;
@@ -23,11 +25,17 @@ public:
 signals:
     void networkCommunicationRequest(Post post);
     void queueOneWireManagerEvent(Event event);
+    void queueWavletManagerEvent(WavletEvent event);
+    void updateAvailableFirmware(QString target, QJsonArray firmwareList);
+    void updateFirmwareUploadStatus(QString device, QString action);
+    void regionalLockChangeNotification(bool passed);
     void finishExitApplicationRequest();
 
 public slots:
+    void onExecuteDeviceUpdate(QString device, QString version);
     void onGetMosfetFirmwareInfo();
     void onGetCordexFirmwareInfo();
+    void onGetWavletFirmwareInfo();
     void onSendCordexReport();
 
 private:
