@@ -1,6 +1,7 @@
 #include "cordexcontroller.h"
 
 #include "devicemanager.h"
+#include "editionname.h"
 
 CordexController::CordexController(DeviceManager* deviceManager, QObject* parent)
     : QObject(parent), deviceManager(deviceManager)
@@ -12,10 +13,22 @@ const Cordex& CordexController::cordex() const
     return deviceManager->cordex();
 }
 
-bool CordexController::isConnected() const { return cordex().connected; }
-bool CordexController::isMosfetConnected() const { return deviceManager->isMosfetConnected(); }
-bool CordexController::isMosfetVirtual() const { return deviceManager->isMosfetVirtual(); }
-QString CordexController::serialNumber() const { return cordex().serialNumber(1); }
+bool CordexController::isConnected() const
+{
+    return cordex().connected;
+}
+bool CordexController::isMosfetConnected() const
+{
+    return deviceManager->isMosfetConnected();
+}
+bool CordexController::isMosfetVirtual() const
+{
+    return deviceManager->isMosfetVirtual();
+}
+QString CordexController::serialNumber() const
+{
+    return cordex().serialNumber(1);
+}
 
 QString CordexController::version(QString beta) const
 {
@@ -26,12 +39,7 @@ QString CordexController::version(QString beta) const
 
 QString CordexController::firmwareEdition() const
 {
-    switch (cordex().firmwareInfo.edition) {
-    case FirmwareEdition::Basic: return QStringLiteral("basic");
-    case FirmwareEdition::Advanced: return QStringLiteral("advanced");
-    case FirmwareEdition::Expert: return QStringLiteral("expert");
-    default: return QStringLiteral("unknown");
-    }
+    return editionName(cordex().firmwareInfo.edition);
 }
 
 bool CordexController::isAdvancedEdition() const
@@ -39,14 +47,23 @@ bool CordexController::isAdvancedEdition() const
     return cordex().firmwareInfo.edition == FirmwareEdition::Advanced;
 }
 
-bool CordexController::isInBootloader() const { return cordex().inBootloader; }
-bool CordexController::hasProgram() const { return cordex().firmwareInfo.program.valid; }
-bool CordexController::activationState() const { return cordex().activated; }
+bool CordexController::isInBootloader() const
+{
+    return cordex().inBootloader;
+}
+bool CordexController::hasProgram() const
+{
+    return cordex().firmwareInfo.program.valid;
+}
+bool CordexController::activationState() const
+{
+    return cordex().activated;
+}
 
 bool CordexController::isFirmwareUpdateAvailable() const
 {
-    return cordex().connected && !isAdvancedEdition() && !cordex().inBootloader
-           && list.offersUpdateOver(cordex().firmwareInfo.program);
+    return cordex().connected && !isAdvancedEdition() && !cordex().inBootloader &&
+           list.offersUpdateOver(cordex().firmwareInfo.program);
 }
 
 QString CordexController::getSelectedFirmwareVersion(int index) const

@@ -11,12 +11,8 @@ DeviceController::DeviceController(DeviceManager* deviceManager,
                                    OneWireQueueManager* oneWireQueueManager,
                                    BleQueueManager* bleQueueManager,
                                    DeviceNetworkManager* deviceNetworkManager, QObject* parent)
-    : QObject(parent),
-      deviceManager(deviceManager),
-      cordex(deviceManager),
-      mosfet(deviceManager),
-      wavlet(deviceManager),
-      orvBt(deviceManager)
+    : QObject(parent), deviceManager(deviceManager), cordex(deviceManager), mosfet(deviceManager),
+      wavlet(deviceManager), orvBt(deviceManager)
 {
     connectLinks(oneWireQueueManager, bleQueueManager, deviceNetworkManager);
 }
@@ -71,8 +67,7 @@ void DeviceController::connectLinks(OneWireQueueManager* oneWire, BleQueueManage
             &WavletQueueManager::onQueueEvent);
     connect(ble, &BleQueueManager::updateDeviceStatus, this,
             &DeviceController::onUpdateDeviceStatus);
-    connect(ble, &BleQueueManager::updateSensorsData, this,
-            &DeviceController::onUpdateSensorsData);
+    connect(ble, &BleQueueManager::updateSensorsData, this, &DeviceController::onUpdateSensorsData);
     connect(ble, &BleQueueManager::getWavletFirmwareInfo, network,
             &DeviceNetworkManager::onGetWavletFirmwareInfo);
     connect(ble, &BleQueueManager::updateFirmwareUploadStatus, this,
@@ -99,9 +94,18 @@ QString DeviceController::linkType() const
     return QStringLiteral("none");
 }
 
-bool DeviceController::isMosfetDetected() const { return deviceManager->isMosfetDetected(); }
-bool DeviceController::isMosfetConnected() const { return deviceManager->isMosfetConnected(); }
-bool DeviceController::isMosfetVirtual() const { return deviceManager->isMosfetVirtual(); }
+bool DeviceController::isMosfetDetected() const
+{
+    return deviceManager->isMosfetDetected();
+}
+bool DeviceController::isMosfetConnected() const
+{
+    return deviceManager->isMosfetConnected();
+}
+bool DeviceController::isMosfetVirtual() const
+{
+    return deviceManager->isMosfetVirtual();
+}
 
 bool DeviceController::isBleDeviceConnected() const
 {

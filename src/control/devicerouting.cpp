@@ -7,9 +7,9 @@ namespace {
 bool changesUnit(const QString& action)
 {
     static const QSet<QString> actions{
-        QStringLiteral("recognizing"),         QStringLiteral("connected"),
-        QStringLiteral("connect_preview"),     QStringLiteral("disconnect_preview"),
-        QStringLiteral("disconnected"),        QStringLiteral("forced_disconnect"),
+        QStringLiteral("recognizing"),           QStringLiteral("connected"),
+        QStringLiteral("connect_preview"),       QStringLiteral("disconnect_preview"),
+        QStringLiteral("disconnected"),          QStringLiteral("forced_disconnect"),
         QStringLiteral("connection_interrupted")};
     return actions.contains(action);
 }
@@ -27,8 +27,8 @@ void DeviceController::clearFirmwareList(const QString& device)
 
 void DeviceController::onUpdateDeviceStatus(QString device, QString action, bool force)
 {
-    if (action == QLatin1String("disconnected")
-        || action == QLatin1String("connection_interrupted"))
+    if (action == QLatin1String("disconnected") ||
+        action == QLatin1String("connection_interrupted"))
         clearFirmwareList(device);
     // Changes queued for one unit (or a preview) are never written into another.
     if (device == QLatin1String("mosfet") && changesUnit(action))

@@ -1,6 +1,7 @@
 #include "mosfetcontroller.h"
 
 #include "devicemanager.h"
+#include "editionname.h"
 #include "versionthresholds.h"
 
 using namespace VersionThreshold;
@@ -24,20 +25,18 @@ FirmwareVersion MosfetController::installed() const
 
 QString MosfetController::firmwareEdition() const
 {
-    switch (unit() ? unit()->firmwareInfo.edition : -1) {
-    case FirmwareEdition::Basic: return QStringLiteral("basic");
-    case FirmwareEdition::Advanced: return QStringLiteral("advanced");
-    case FirmwareEdition::Expert: return QStringLiteral("expert");
-    default: return QStringLiteral("unknown");
-    }
+    return editionName(unit() ? unit()->firmwareInfo.edition : -1);
 }
 
 QString MosfetController::firmwareType() const
 {
     switch (unit() ? unit()->firmwareType : -1) {
-    case FirmwareType::Standard: return QStringLiteral("standard");
-    case FirmwareType::Bae: return QStringLiteral("bae");
-    default: return QStringLiteral("unknown");
+    case FirmwareType::Standard:
+        return QStringLiteral("standard");
+    case FirmwareType::Bae:
+        return QStringLiteral("bae");
+    default:
+        return QStringLiteral("unknown");
     }
 }
 
@@ -48,13 +47,34 @@ QString MosfetController::firmwareVersion(QString beta) const
     return unit()->firmwareInfo.program.toString(beta);
 }
 
-bool MosfetController::isConnected() const { return deviceManager->isMosfetConnected(); }
-bool MosfetController::isDetected() const { return deviceManager->isMosfetDetected(); }
-bool MosfetController::isInBootloader() const { return unit() && unit()->inBootloader; }
-bool MosfetController::hasProgram() const { return installed().valid; }
-bool MosfetController::isLocked() const { return unit() && unit()->locked; }
-bool MosfetController::isVirtual() const { return unit() && unit()->virtualUnit; }
-bool MosfetController::isSupported() const { return unit() && unit()->supported; }
+bool MosfetController::isConnected() const
+{
+    return deviceManager->isMosfetConnected();
+}
+bool MosfetController::isDetected() const
+{
+    return deviceManager->isMosfetDetected();
+}
+bool MosfetController::isInBootloader() const
+{
+    return unit() && unit()->inBootloader;
+}
+bool MosfetController::hasProgram() const
+{
+    return installed().valid;
+}
+bool MosfetController::isLocked() const
+{
+    return unit() && unit()->locked;
+}
+bool MosfetController::isVirtual() const
+{
+    return unit() && unit()->virtualUnit;
+}
+bool MosfetController::isSupported() const
+{
+    return unit() && unit()->supported;
+}
 
 bool MosfetController::hasExpertEepromStructure() const
 {
@@ -114,20 +134,29 @@ QString MosfetController::fullName() const
 QString MosfetController::type() const
 {
     switch (unit() ? unit()->kind : -1) {
-    case MosfetKind::Orvik: return QStringLiteral("orvik");
-    case MosfetKind::Kestro: return QStringLiteral("kestro");
-    case MosfetKind::Pelvar: return QStringLiteral("pelvar");
-    case MosfetKind::Wavlet: return QStringLiteral("wavlet");
-    default: return QStringLiteral("unknown_device");
+    case MosfetKind::Orvik:
+        return QStringLiteral("orvik");
+    case MosfetKind::Kestro:
+        return QStringLiteral("kestro");
+    case MosfetKind::Pelvar:
+        return QStringLiteral("pelvar");
+    case MosfetKind::Wavlet:
+        return QStringLiteral("wavlet");
+    default:
+        return QStringLiteral("unknown_device");
     }
 }
 
 QString MosfetController::variant() const
 {
     switch (unit() ? unit()->variant : -1) {
-    case MosfetVariant::V2: return QStringLiteral("v2");
-    case MosfetVariant::V3: return QStringLiteral("v3");
-    case MosfetVariant::V2Drevo: return QStringLiteral("v2_drevo");
-    default: return QStringLiteral("unknown");
+    case MosfetVariant::V2:
+        return QStringLiteral("v2");
+    case MosfetVariant::V3:
+        return QStringLiteral("v3");
+    case MosfetVariant::V2Drevo:
+        return QStringLiteral("v2_drevo");
+    default:
+        return QStringLiteral("unknown");
     }
 }

@@ -21,8 +21,8 @@ class MosfetController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariant firmwareList READ firmwareList NOTIFY firmwareListChanged)
-    Q_PROPERTY(QVariant talloReadyFirmwareList READ talloReadyFirmwareList
-                   NOTIFY firmwareListChanged)
+    Q_PROPERTY(
+        QVariant talloReadyFirmwareList READ talloReadyFirmwareList NOTIFY firmwareListChanged)
 public:
     explicit MosfetController(DeviceManager* deviceManager, QObject* parent = nullptr);
     ~MosfetController() override;

@@ -73,17 +73,20 @@ bool MosfetController::isZEVv2FirmwareUpdateAvailable() const
 
 bool MosfetController::hasFirmwareCustomTriggerSupport(QString version) const
 {
-    return unit() && unit()->kind == MosfetKind::Pelvar && unit()->variant == MosfetVariant::V2
-           && FirmwareVersion(version) >= customTrigger;
+    return unit() && unit()->kind == MosfetKind::Pelvar && unit()->variant == MosfetVariant::V2 &&
+           FirmwareVersion(version) >= customTrigger;
 }
 
 bool MosfetController::hasFirmwareTALLOReadySupport(QString version) const
 {
     const FirmwareVersion v(version);
     switch (unit() ? unit()->kind : -1) {
-    case MosfetKind::Orvik: return v >= talloReadyFrom;
-    case MosfetKind::Pelvar: return v >= talloReadyFrom && v < zevV2From;
-    default: return false;
+    case MosfetKind::Orvik:
+        return v >= talloReadyFrom;
+    case MosfetKind::Pelvar:
+        return v >= talloReadyFrom && v < zevV2From;
+    default:
+        return false;
     }
 }
 

@@ -33,8 +33,8 @@ QList<int> MosfetController::getProfileSetting(int name) const
 
 bool MosfetController::isSettingProfiled(int name) const
 {
-    return unit() && isSettingName(name)
-           && unit()->eeprom.isSettingProfiled(static_cast<SettingsList::Name>(name));
+    return unit() && isSettingName(name) &&
+           unit()->eeprom.isSettingProfiled(static_cast<SettingsList::Name>(name));
 }
 
 // A change for no unit, or for an identifier that names no setting, is not queued.
@@ -45,8 +45,8 @@ void MosfetController::setSetting(int name, int value, int profile)
     if (pendingFor != unit())
         clearPendingSettings();
     pendingFor = unit();
-    pendingSettings.append(Setting(static_cast<SettingsList::Name>(name), value,
-                                   static_cast<qint16>(profile)));
+    pendingSettings.append(
+        Setting(static_cast<SettingsList::Name>(name), value, static_cast<qint16>(profile)));
 }
 
 void MosfetController::clearPendingSettings()

@@ -1,6 +1,7 @@
 #include "orvbtcontroller.h"
 
 #include "devicemanager.h"
+#include "editionname.h"
 #include "firmwarecatalogue.h"
 #include "firmwarelist.h"
 
@@ -14,8 +15,14 @@ const OrvBtBleDevice& OrvBtController::orvBt() const
     return deviceManager->orvBtBleDevice();
 }
 
-bool OrvBtController::isConnected() const { return orvBt().connected; }
-QString OrvBtController::serialNumber() const { return orvBt().serialNumber; }
+bool OrvBtController::isConnected() const
+{
+    return orvBt().connected;
+}
+QString OrvBtController::serialNumber() const
+{
+    return orvBt().serialNumber;
+}
 
 QString OrvBtController::version(QString beta) const
 {
@@ -24,22 +31,32 @@ QString OrvBtController::version(QString beta) const
     return orvBt().firmware.applicationVersion.toString(beta);
 }
 
-bool OrvBtController::isInBootloader() const { return orvBt().firmware.inBootloader; }
+bool OrvBtController::isInBootloader() const
+{
+    return orvBt().firmware.inBootloader;
+}
 
 QString OrvBtController::firmwareEdition() const
 {
-    switch (orvBt().connected ? orvBt().firmware.edition : -1) {
-    case FirmwareEdition::Basic: return QStringLiteral("basic");
-    case FirmwareEdition::Advanced: return QStringLiteral("advanced");
-    case FirmwareEdition::Expert: return QStringLiteral("expert");
-    default: return QStringLiteral("unknown");
-    }
+    return editionName(orvBt().connected ? orvBt().firmware.edition : -1);
 }
 
-QString OrvBtController::type() const { return QStringLiteral("orvik"); }
-QString OrvBtController::fullName() const { return QStringLiteral("orvbt_v2"); }
-bool OrvBtController::isVirtual() const { return false; }
-int OrvBtController::getAvailableFirmwareListCount() const { return versions.size(); }
+QString OrvBtController::type() const
+{
+    return QStringLiteral("orvik");
+}
+QString OrvBtController::fullName() const
+{
+    return QStringLiteral("orvbt_v2");
+}
+bool OrvBtController::isVirtual() const
+{
+    return false;
+}
+int OrvBtController::getAvailableFirmwareListCount() const
+{
+    return versions.size();
+}
 
 QString OrvBtController::getAvailableFirmwareVersion(int index, QString beta) const
 {
@@ -88,6 +105,6 @@ QString OrvBtController::getFirmwareUploadEstimatedTime(QString minHolder,
     const OrvBtOtaUpload& upload = orvBt().upload;
     if (!upload.intervalMeasured)
         return QStringLiteral("n/a");
-    return uploadTimeEstimate(upload.chunkCount, getFirmwareUploadProgress(), upload.msPerChunk,
-                              0, -1, minHolder, lessThanMinHolder);
+    return uploadTimeEstimate(upload.chunkCount, getFirmwareUploadProgress(), upload.msPerChunk, 0,
+                              -1, minHolder, lessThanMinHolder);
 }

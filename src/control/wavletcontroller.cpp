@@ -12,8 +12,14 @@ const WavletBleDevice& WavletController::wavlet() const
     return deviceManager->wavletBleDevice();
 }
 
-bool WavletController::isConnected() const { return wavlet().connected; }
-QString WavletController::serialNumber() const { return wavlet().serialNumber; }
+bool WavletController::isConnected() const
+{
+    return wavlet().connected;
+}
+QString WavletController::serialNumber() const
+{
+    return wavlet().serialNumber;
+}
 
 QString WavletController::version(QString beta) const
 {
@@ -22,9 +28,18 @@ QString WavletController::version(QString beta) const
     return wavlet().firmware.applicationVersion.toString(beta);
 }
 
-bool WavletController::isInBootloader() const { return wavlet().firmware.inBootloader; }
-QString WavletController::address() const { return wavlet().address; }
-bool WavletController::hasProgram() const { return wavlet().firmware.applicationVersion.valid; }
+bool WavletController::isInBootloader() const
+{
+    return wavlet().firmware.inBootloader;
+}
+QString WavletController::address() const
+{
+    return wavlet().address;
+}
+bool WavletController::hasProgram() const
+{
+    return wavlet().firmware.applicationVersion.valid;
+}
 
 QString WavletController::getSelectedFirmwareVersion(int index) const
 {
@@ -33,9 +48,9 @@ QString WavletController::getSelectedFirmwareVersion(int index) const
 
 bool WavletController::isFirmwareUpdateAvailable() const
 {
-    return deviceManager->isBleDeviceConnected() && wavlet().connected
-           && !wavlet().firmware.inBootloader
-           && list.offersUpdateOver(wavlet().firmware.applicationVersion);
+    return deviceManager->isBleDeviceConnected() && wavlet().connected &&
+           !wavlet().firmware.inBootloader &&
+           list.offersUpdateOver(wavlet().firmware.applicationVersion);
 }
 
 double WavletController::getFirmwareUploadProgress() const
@@ -52,8 +67,8 @@ QString WavletController::getFirmwareUploadEstimatedTime(QString minHolder,
     const WavletFirmwareUpload& upload = wavlet().upload;
     if (!upload.chunkIntervalMeasured)
         return QStringLiteral("n/a");
-    return uploadTimeEstimate(upload.chunks.size(), getFirmwareUploadProgress(),
-                              upload.msPerChunk, 5, 19, minHolder, lessThanMinHolder);
+    return uploadTimeEstimate(upload.chunks.size(), getFirmwareUploadProgress(), upload.msPerChunk,
+                              5, 19, minHolder, lessThanMinHolder);
 }
 
 void WavletController::updateAvailableFirmware(const QJsonArray& array)

@@ -38,10 +38,10 @@ void ControlEmulatorTest::init()
     unit = emulator->plugUnit(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
     f = std::make_unique<WiredLinkFixture>(emulator->portName());
     ble = std::make_unique<BleQueueManager>(&f->devices);
-    controller = std::make_unique<DeviceController>(&f->devices, f->wired.get(), ble.get(),
-                                                    &f->network);
-    statuses = std::make_unique<QSignalSpy>(controller.get(),
-                                            &DeviceController::deviceStatusChanged);
+    controller =
+        std::make_unique<DeviceController>(&f->devices, f->wired.get(), ble.get(), &f->network);
+    statuses =
+        std::make_unique<QSignalSpy>(controller.get(), &DeviceController::deviceStatusChanged);
 }
 
 void ControlEmulatorTest::cleanup()

@@ -60,8 +60,8 @@ void DeviceControllerTest::init()
 {
     f = std::make_unique<WiredLinkFixture>(QString());
     ble = std::make_unique<BleQueueManager>(&f->devices);
-    controller = std::make_unique<DeviceController>(&f->devices, f->wired.get(), ble.get(),
-                                                    &f->network);
+    controller =
+        std::make_unique<DeviceController>(&f->devices, f->wired.get(), ble.get(), &f->network);
 }
 
 void DeviceControllerTest::cleanup()
@@ -96,8 +96,7 @@ void DeviceControllerTest::statusesAreDeduplicated_data()
         << QStringList{"mosfet connected", "mosfet connected"};
     QTest::newRow("interrupted then disconnected")
         << QStringList{"cordex connected", "cordex connection_interrupted", "cordex disconnected"}
-        << QStringList{"cordex connected", "cordex connection_interrupted",
-                       "cordex disconnected"};
+        << QStringList{"cordex connected", "cordex connection_interrupted", "cordex disconnected"};
     QTest::newRow("devices remembered apart")
         << QStringList{"cordex connected", "mosfet connected", "wavlet connected",
                        "cordex connected"}

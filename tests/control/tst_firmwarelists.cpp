@@ -94,8 +94,8 @@ void FirmwareListsTest::listIsOrderedNewestFirst_data()
                                   << QStringList{"4.0", "4.0 beta 02", "4.0 beta 01", "3.6",
                                                  "3.5 beta 01"}
                                   << "4.0-02";
-    QTest::newRow("duplicates stay") << QStringList{"3.5", "3.6", "3.5"}
-                                     << QStringList{"3.6", "3.5", "3.5"} << "3.5";
+    QTest::newRow("duplicates stay")
+        << QStringList{"3.5", "3.6", "3.5"} << QStringList{"3.6", "3.5", "3.5"} << "3.5";
 }
 
 // Every list, whatever order the catalogue arrives in, starts with its newest version, and the
@@ -280,13 +280,20 @@ void FirmwareListsTest::versionRules_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("rules"); // customTrigger zev talloReadyFw, each 0 or 1
-    QTest::newRow("pelvar 3.1-01") << int(MosfetKind::Pelvar) << 0 << "3.1-01" << "000";
-    QTest::newRow("pelvar 3.1-02") << int(MosfetKind::Pelvar) << 1 << "3.1-02" << "100";
-    QTest::newRow("pelvar 3.5") << int(MosfetKind::Pelvar) << 0 << "3.5" << "101";
-    QTest::newRow("pelvar 4.0-01") << int(MosfetKind::Pelvar) << 0 << "4.0-01" << "110";
-    QTest::newRow("orvik 3.5-01") << int(MosfetKind::Orvik) << 0 << "3.5-01" << "001";
-    QTest::newRow("orvik 3.4") << int(MosfetKind::Orvik) << 0 << "3.4" << "000";
-    QTest::newRow("kestro 4.2") << int(MosfetKind::Kestro) << 0 << "4.2" << "010";
+    QTest::newRow("pelvar 3.1-01") << int(MosfetKind::Pelvar) << 0 << "3.1-01"
+                                   << "000";
+    QTest::newRow("pelvar 3.1-02") << int(MosfetKind::Pelvar) << 1 << "3.1-02"
+                                   << "100";
+    QTest::newRow("pelvar 3.5") << int(MosfetKind::Pelvar) << 0 << "3.5"
+                                << "101";
+    QTest::newRow("pelvar 4.0-01") << int(MosfetKind::Pelvar) << 0 << "4.0-01"
+                                   << "110";
+    QTest::newRow("orvik 3.5-01") << int(MosfetKind::Orvik) << 0 << "3.5-01"
+                                  << "001";
+    QTest::newRow("orvik 3.4") << int(MosfetKind::Orvik) << 0 << "3.4"
+                               << "000";
+    QTest::newRow("kestro 4.2") << int(MosfetKind::Kestro) << 0 << "4.2"
+                                << "010";
 }
 
 void FirmwareListsTest::versionRules()
