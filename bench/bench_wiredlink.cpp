@@ -21,11 +21,16 @@ constexpr double maxRatio = 1.10;
 QList<BenchScenario> scenarios()
 {
     QList<BenchScenario> list;
-    list.append({QStringLiteral("adapter-start"), std::nullopt,
-                 QStringLiteral("state cordex connected Cordex 110427"), {}, {}});
+    list.append({QStringLiteral("adapter-start"),
+                 std::nullopt,
+                 QStringLiteral("state cordex connected Cordex 110427"),
+                 {},
+                 {}});
     list.append({QStringLiteral("connect-orvik-v3-expert"),
                  UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert),
-                 QStringLiteral("settings connection "), {}, {}});
+                 QStringLiteral("settings connection "),
+                 {},
+                 {}});
     return list;
 }
 

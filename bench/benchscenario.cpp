@@ -39,7 +39,7 @@ BenchResult runScenario(const BenchScenario& scenario)
     // The commands handed back by now are the ones the finished part waited for.
     result.finished = true;
     result.measuredMs = f.msBetween(first, done);
-    result.bound = LinkBound::of(e.emulator.log().entries().mid(firstRequest),
-                                 commands.mid(firstCommand));
+    result.bound =
+        LinkBound::of(e.emulator.log().entries().mid(firstRequest), commands.mid(firstCommand));
     return result;
 }

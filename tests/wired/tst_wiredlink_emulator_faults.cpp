@@ -2,15 +2,19 @@
 // replies, a degraded connection, a unit stuck in its bootloader, a locked unit, a silent
 // adapter, and the adapter pulled out in the middle of an exchange.
 
-#include "emulatorlink.h"
 #include "devicekinds.h"
+#include "emulatorlink.h"
 
 #include <QtTest>
 
 namespace {
 
-const QStringList adapterStart = {"cordex: recognizing", "> v", "> 4", "> 5",
-                                  "cordex: connected", "cordex report",
+const QStringList adapterStart = {"cordex: recognizing",
+                                  "> v",
+                                  "> 4",
+                                  "> 5",
+                                  "cordex: connected",
+                                  "cordex report",
                                   "state cordex connected Cordex 110427"};
 const QStringList probe = {"> 3 00", "> 3 01", "> V"};
 const QStringList connected = {"> G", "> P", "mosfet: connected!", "report 1 link 42",
