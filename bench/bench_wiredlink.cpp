@@ -4,7 +4,8 @@
 //     bench_wiredlink            every scenario
 //     bench_wiredlink NAME...    the named scenarios
 //
-// Exits with 1 when a scenario does not finish or takes more than maxRatio times its bound.
+// Exits with 1 when a scenario does not finish or takes more than maxRatio times its bound, or
+// when it beats its bound by more than the clock's millisecond (the bound would be wrong).
 
 #include "benchscenario.h"
 #include "devicekinds.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv)
                    .arg(double(result.measuredMs), 8, 'f', 1)
                    .arg(result.ratio(), 6, 'f', 3);
         out.flush();
+        if (result.measuredMs + 1 < b.totalMs()) {
+            out << scenario.name << ": faster than its lower bound\n";
+            ok = false;
+        }
         ok = ok && result.ratio() < maxRatio;
     }
     out << QStringLiteral("times in ms; ratio = measured / bound, to stay under %1\n")

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class EmulatorLink;
+struct EmulatorLink;
 
 // One timed run of the wired link against the paced emulator: from the moment the station
 // has opened the adapter's port ("cordex: recognizing") until the entry `doneEntry` appears in

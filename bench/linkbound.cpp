@@ -4,14 +4,11 @@
 
 namespace {
 
-// The reply to the request at index, if the next reply in the log answers it.
+// The reply to the request at index: the frame logged right after it, when that is a reply.
 const FrameLogEntry* replyTo(const QList<FrameLogEntry>& log, int index)
 {
-    for (int i = index + 1; i < log.size(); ++i) {
-        if (log.at(i).direction == FrameLogEntry::Request)
-            return nullptr;
-        return &log.at(i);
-    }
+    if (index + 1 < log.size() && log.at(index + 1).direction == FrameLogEntry::Reply)
+        return &log.at(index + 1);
     return nullptr;
 }
 
