@@ -51,7 +51,7 @@ void TestUnitUpdateFaults::verifyMismatch()
     QFETCH(QString, end);
     QFETCH(int, verifies);
     UpdateScenario s(profileOf(MosfetKind::Orvik));
-    QVERIFY(s.connectUnit());
+    QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
     const QByteArray body = UpdateScenario::image(12);
     UnitModel& unit = *s.emulator.unit();
     unit.firmware.offer({body, QStringLiteral("3.6"), -1});
@@ -98,7 +98,7 @@ void TestUnitUpdateFaults::brokenUploadResumes()
     QFETCH(QByteArray, header);
     QFETCH(QList<int>, resumedWith);
     UpdateScenario s(profileOf(family));
-    QVERIFY(s.connectUnit());
+    QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
     const QByteArray body = UpdateScenario::image(40);
     s.emulator.unit()->firmware.offer({body, QStringLiteral("9.1"), -1});
     const int from = s.link->log.size();
@@ -119,7 +119,7 @@ void TestUnitUpdateFaults::brokenUploadResumes()
 void TestUnitUpdateFaults::abort()
 {
     UpdateScenario s(profileOf(MosfetKind::Orvik));
-    QVERIFY(s.connectUnit());
+    QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
     const QByteArray body = UpdateScenario::image(60);
     const int from = s.link->log.size();
     s.updateFromFile(s.writePackage("Q3.6P", body));
@@ -174,7 +174,7 @@ void TestUnitUpdateFaults::refusedPackage()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(QByteArray(300, 'x'));
     }
-    QVERIFY(s.connectUnit());
+    QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
     const int from = s.link->log.size();
     s.updateFromFile(path);
     pause(400);

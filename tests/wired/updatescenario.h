@@ -40,15 +40,16 @@ public:
         link->startScan();
         const UnitModel* unit = emulator.unit();
         if (unit && !unit->profile.pin.isEmpty()) {
-            if (link->waitForEntry(QStringLiteral("mosfet: pin_authorization_request"),
-                                   timeoutMs) < 0)
+            if (link->waitForEntry(QStringLiteral("mosfet: pin_authorization_request"), timeoutMs) <
+                0)
                 return false;
             link->wired->onPinAuthorizationRequest(unit->profile.pin);
         }
-        const QString last = emulator.unit() && emulator.unit()->profile.hasSettingsImage()
-                                 ? QStringLiteral("settings connection ")
-                                 : QStringLiteral("mosfet: connected!");
-        return link->waitForEntry(last, timeoutMs) >= 0;
+        if (link->waitForEntry(QStringLiteral("mosfet: connected!"), timeoutMs) < 0)
+            return false;
+        const Mosfet* station = link->devices.currentMosfet();
+        return station && (!unit->profile.hasSettingsImage() ||
+                           waitFor([station] { return station->eeprom.isLoaded(); }, 3000));
     }
     bool connectAdapter(int timeoutMs = 10000)
     {
