@@ -31,6 +31,8 @@ private slots:
     void update();
     void newProgramDoesNotStart();
     void unitUpdateWithoutUnit();
+    void portLostDuringUpdate_data();
+    void portLostDuringUpdate();
 };
 
 void TestCordexUpdate::update_data()
@@ -116,6 +118,34 @@ void TestCordexUpdate::unitUpdateWithoutUnit()
     QCOMPARE(s.link->indexOf("> 2 04", from), -1);
     QCOMPARE(s.link->log.value(s.link->indexOf("upload mosfet failure", from) + 1),
              QStringLiteral("mosfet: disconnected"));
+}
+
+void TestCordexUpdate::portLostDuringUpdate_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("adapter update") << "cordex";
+    QTest::newRow("unit update") << "mosfet";
+}
+
+// The adapter pulled out mid-upload ends either update with its failure.
+void TestCordexUpdate::portLostDuringUpdate()
+{
+    QFETCH(QString, device);
+    UpdateScenario s(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
+    QVERIFY(s.connectUnit());
+    const QByteArray body = UpdateScenario::image(30, 7);
+    const int from = s.link->log.size();
+    if (device == QLatin1String("cordex"))
+        QVERIFY(startCordexUpdate(s, "P0.7S", body));
+    else
+        s.updateFromFile(s.writePackage("Q3.6P", body));
+    QVERIFY(waitFor([&] { return s.sentBlocks(from).size() >= 5; }, 20000));
+    s.emulator.unplugAdapter();
+    s.link->pointAdapterPortAt(QStringLiteral("/dev/null/none"));
+    QCOMPARE(s.waitForEnd(device, 5000, from), QStringLiteral("failure"));
+    QVERIFY(!s.link->devices.cordex().firmwareUpload.active);
+    QVERIFY(!s.link->devices.currentMosfet());
+    QVERIFY(s.link->indexOf("cordex: disconnected", from) > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCordexUpdate)
