@@ -30,6 +30,7 @@ private slots:
     void verifyMismatch();
     void brokenUploadResumes_data();
     void brokenUploadResumes();
+    void abort_data();
     void abort();
     void refusedPackage_data();
     void refusedPackage();
@@ -116,14 +117,30 @@ void TestUnitUpdateFaults::brokenUploadResumes()
     QVERIFY(s.requests('V', reconnecting) >= 2);
 }
 
+void TestUnitUpdateFaults::abort_data()
+{
+    QTest::addColumn<bool>("reconnecting");
+    QTest::newRow("while blocks are sent") << false;
+    // The reconnection probes a missing unit until the user gives up.
+    QTest::newRow("while the unit is missing") << true;
+}
+
 void TestUnitUpdateFaults::abort()
 {
+    QFETCH(bool, reconnecting);
     UpdateScenario s(profileOf(MosfetKind::Orvik));
     QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
     const QByteArray body = UpdateScenario::image(60);
     const int from = s.link->log.size();
     s.updateFromFile(s.writePackage("Q3.6P", body));
     QVERIFY(waitFor([&] { return s.sentBlocks(from).size() >= 5; }, 20000));
+    if (reconnecting) {
+        s.emulator.unplugUnit();
+        QVERIFY(s.link->waitForEntry("upload mosfet reconnect", 5000, from) > 0);
+        QVERIFY2(waitFor([&] { return s.count("upload mosfet reconnect", from) >= 3; }, 10000),
+                 qPrintable(s.brief(s.link->log.size() - 30)));
+        QCOMPARE(s.link->indexOf("upload mosfet failure", from), -1);
+    }
     s.link->wired->onAbortMosfetUpdate();
     QCOMPARE(s.waitForEnd("mosfet", 5000, from), QStringLiteral("failure"));
     const int failed = s.link->indexOf("upload mosfet failure", from);
