@@ -13,6 +13,7 @@ private slots:
     void lockFirmware_data();
     void lockFirmware();
     void layoutChange();
+    void newProgramDoesNotStart();
 };
 
 void TestUnitUpdatePaths::lockFirmware_data()
@@ -85,6 +86,21 @@ void TestUnitUpdatePaths::layoutChange()
         changedByWrites += quint8(unit.factoryImage().at(write.address)) != write.value;
     }
     QVERIFY(changedByWrites > 0);
+}
+
+// The unit comes back in its bootloader after every restart: three retries, then the failure.
+void TestUnitUpdatePaths::newProgramDoesNotStart()
+{
+    UpdateScenario s(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
+    QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
+    const QByteArray body = UpdateScenario::image(6);
+    s.emulator.unit()->firmware.offer({UpdateScenario::image(6, 40), QStringLiteral("3.6"), -1});
+    const int from = s.link->log.size();
+    s.updateFromFile(s.writePackage("Q3.6P", body));
+    QCOMPARE(s.waitForEnd("mosfet", 20000, from), QStringLiteral("failure"));
+    QCOMPARE(s.requests('N', from), 4);
+    QVERIFY(s.emulator.unit()->inBootloader());
+    QCOMPARE(s.link->indexOf("upload mosfet success", from), -1);
 }
 
 QTEST_GUILESS_MAIN(TestUnitUpdatePaths)
