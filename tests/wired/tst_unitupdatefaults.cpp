@@ -2,6 +2,7 @@
 // broken off by a unit pulled off the line, the user's abort, and package files refused
 // before anything is sent.
 
+#include "checksums.h"
 #include "updatescenario.h"
 
 #include <QtTest>
@@ -83,14 +84,18 @@ void TestUnitUpdateFaults::brokenUploadResumes_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QList<int>>("resumedWith");
-    // Block 37 is lost with the unit. An Orvik (in fast mode) sends block 0 again first, a
-    // Kestro goes on where it stopped, a Wavlet sends the group of 16 again from its start.
+    QTest::addColumn<bool>("unplug");
+    // Block 37 is lost with the unit, or acknowledged wrongly. An Orvik (in fast mode) sends block
+    // 0 again first, a Kestro goes on where it stopped, a Wavlet sends the group of 16 again from
+    // its start.
     QTest::newRow("orvik") << int(MosfetKind::Orvik) << QByteArray("Q3.6P")
-                           << QList<int>{0, 37, 38, 39};
+                           << QList<int>{0, 37, 38, 39} << true;
+    QTest::newRow("orvik, wrong acknowledgement")
+        << int(MosfetKind::Orvik) << QByteArray("Q3.6P") << QList<int>{0, 37, 38, 39} << false;
     QTest::newRow("kestro") << int(MosfetKind::Kestro) << QByteArray("K1.4S")
-                            << QList<int>{37, 38, 39};
+                            << QList<int>{37, 38, 39} << true;
     QTest::newRow("wavlet") << int(MosfetKind::Wavlet) << QByteArray("C2.2A")
-                            << QList<int>{32, 33, 34, 35, 36, 37, 38, 39};
+                            << QList<int>{32, 33, 34, 35, 36, 37, 38, 39} << true;
 }
 
 void TestUnitUpdateFaults::brokenUploadResumes()
@@ -98,6 +103,7 @@ void TestUnitUpdateFaults::brokenUploadResumes()
     QFETCH(int, family);
     QFETCH(QByteArray, header);
     QFETCH(QList<int>, resumedWith);
+    QFETCH(bool, unplug);
     UpdateScenario s(profileOf(family));
     QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
     const QByteArray body = UpdateScenario::image(40);
@@ -105,12 +111,16 @@ void TestUnitUpdateFaults::brokenUploadResumes()
     const int from = s.link->log.size();
     s.updateFromFile(s.writePackage(header, body));
     QVERIFY(waitFor([&] { return s.sentBlocks(from).size() == 37; }, 20000));
-    s.emulator.faults().add(FaultRule('D', FailureMode::UnitUnplug));
+    FaultRule fault('D', unplug ? FailureMode::UnitUnplug : FailureMode::Refusal);
+    fault.payload = QByteArray(1, char(~xorChecksum(body.mid(37 * 128, 128))));
+    s.emulator.faults().add(fault);
     QVERIFY(s.link->waitForEntry("upload mosfet reconnect", 5000, from) > 0);
     const int reconnecting = s.link->log.size();
-    pause(400); // the unit stays off the line for a few probes
-    QVERIFY(s.link->indexOf("upload mosfet failure", from) < 0);
-    QVERIFY(s.emulator.replugUnit());
+    if (unplug) {
+        pause(400); // the unit stays off the line for a few probes
+        QVERIFY(s.link->indexOf("upload mosfet failure", from) < 0);
+        QVERIFY(s.emulator.replugUnit());
+    }
     QCOMPARE(s.waitForEnd("mosfet", 30000, from), QStringLiteral("success"));
     QCOMPARE(s.sentBlocks(reconnecting), resumedWith);
     QCOMPARE(s.emulator.unit()->firmware.installedImage(), body);
