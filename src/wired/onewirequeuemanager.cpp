@@ -111,7 +111,7 @@ bool OneWireQueueManager::mayRun(int type) const
 void OneWireQueueManager::runStep(const Event& event, QList<OneWireCommand>& commands)
 {
     using E = OneWireEventType;
-    // Polling, settings, firmware updates, closing and the preview have no step here yet:
+    // Polling, settings, closing and the preview have no step here yet:
     // like None (and every type above the last) they only let the next queued command go.
     switch (event.type) {
     case E::PortLost:
@@ -146,6 +146,59 @@ void OneWireQueueManager::runStep(const Event& event, QList<OneWireCommand>& com
         return unitConnected();
     case E::AuthorizePin:
         return authorizePin(commands, event.data.toString());
+    // Firmware updates.
+    case E::StartCordexUpdate:
+        return startCordexUpdate();
+    case E::EnterCordexBootloader:
+        return enterCordexBootloader(commands);
+    case E::RetryCordexBootloader:
+        return retryCordexBootloader();
+    case E::BeginCordexUpload:
+        return beginCordexUpload(commands);
+    case E::SendCordexBlock:
+        return sendCordexBlock(commands);
+    case E::RetryCordexBlocks:
+        return retryCordexBlocks();
+    case E::RestartCordex:
+        return restartCordex(commands);
+    case E::RetryCordexRestart:
+        return retryCordexRestart();
+    case E::CheckCordexRestart:
+        return checkCordexRestart();
+    case E::CordexUpdateSucceeded:
+        return cordexUpdateSucceeded();
+    case E::CordexUpdateFailed:
+        return cordexUpdateFailed(commands);
+    case E::StartUnitUpdate:
+        return startUnitUpdate();
+    case E::EnterUnitBootloader:
+        return enterUnitBootloader(commands);
+    case E::RetryUnitBootloader:
+        return retryUnitBootloader();
+    case E::BeginUnitUpload:
+        return beginUnitUpload(commands);
+    case E::SendUnitBlock:
+        return sendUnitBlock(commands);
+    case E::RetryUnitBlocks:
+        return retryUnitBlocks();
+    case E::RestartUnit:
+        return restartUnit(commands);
+    case E::RetryUnitRestart:
+        return retryUnitRestart();
+    case E::CheckUnitRestart:
+        return checkUnitRestart(commands);
+    case E::RestoreUnitSettings:
+        return restoreUnitSettings(commands);
+    case E::UnitUpdateSucceeded:
+        return unitUpdateSucceeded(commands);
+    case E::UnitUpdateFailed:
+        return unitUpdateFailed();
+    case E::ReconnectUnit:
+        return reconnectUnit(commands);
+    case E::ReidentifyUnit:
+        return reidentifyUnit(commands);
+    case E::ResumeUnitUpload:
+        return resumeUnitUpload();
     default:
         return;
     }

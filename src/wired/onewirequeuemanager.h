@@ -108,6 +108,40 @@ private:
     void unitConnected();
     void authorizePin(QList<OneWireCommand>& commands, const QString& pin);
 
+    // Firmware updates (cordexupdate.cpp, unitupdate.cpp, unitrestart.cpp, unitreconnect.cpp,
+    // unitrestore.cpp, updatefromfile.cpp).
+    void startCordexUpdate();
+    void enterCordexBootloader(QList<OneWireCommand>& commands);
+    void retryCordexBootloader();
+    void beginCordexUpload(QList<OneWireCommand>& commands);
+    void sendCordexBlock(QList<OneWireCommand>& commands);
+    void retryCordexBlocks();
+    void restartCordex(QList<OneWireCommand>& commands);
+    void retryCordexRestart();
+    void checkCordexRestart();
+    void cordexUpdateSucceeded();
+    void cordexUpdateFailed(QList<OneWireCommand>& commands);
+    void startUnitUpdate();
+    void enterUnitBootloader(QList<OneWireCommand>& commands);
+    void retryUnitBootloader();
+    void beginUnitUpload(QList<OneWireCommand>& commands);
+    void sendUnitBlock(QList<OneWireCommand>& commands);
+    void retryUnitBlocks();
+    void restartUnit(QList<OneWireCommand>& commands);
+    void retryUnitRestart();
+    void checkUnitRestart(QList<OneWireCommand>& commands);
+    void restoreUnitSettings(QList<OneWireCommand>& commands);
+    void unitUpdateSucceeded(QList<OneWireCommand>& commands);
+    void unitUpdateFailed();
+    void reconnectUnit(QList<OneWireCommand>& commands);
+    void reidentifyUnit(QList<OneWireCommand>& commands);
+    void resumeUnitUpload();
+    void putInterruptedBlocksBack(Mosfet& current);
+    void stepOrFail(RetryCounter& counter, int retryType, int failType, bool clearOnRetry);
+    // The unit's version command with the pre-send delay of the bootloader entry and the
+    // reconnection: 60 ms for a Kestro, the detection loop's otherwise.
+    OneWireCommand unitProbeCommand(const Mosfet& current);
+
     bool exitRequested = false;
     QueueController queueController;
     Cordex* const cordex;

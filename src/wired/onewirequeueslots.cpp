@@ -75,14 +75,8 @@ void OneWireQueueManager::onQueueEvent(Event event)
     queueController.queueEvent(event);
 }
 
-// The settings operations, the update from a local file, the exit, the preview and the
-// dropping of the unit start steps that this link does not run yet; their requests are taken
-// and change nothing.
-
-void OneWireQueueManager::onExecuteMosfetUpdateFromFile(QUrl filePath)
-{
-    Q_UNUSED(filePath)
-}
+// The settings operations, the exit, the preview and the dropping of the unit start steps
+// that this link does not run yet; their requests are taken and change nothing.
 
 void OneWireQueueManager::onSaveSettings() {}
 

@@ -14,6 +14,7 @@ private slots:
     void unitUpload();
     void wavletNeedsItsPin();
     void adapterUpload();
+    void damagedBlockFoundByVerify();
 };
 
 namespace {
@@ -134,6 +135,28 @@ void TestEmulatorUpload::adapterUpload()
     pause(AdapterModel::bootMs + UnitModel::bootMs + 10);
     QCOMPARE(f.ask('v'), QByteArray("p0.7a"));
     QCOMPARE(f.ask('V'), QByteArray("a3.5P"));
+}
+
+void TestEmulatorUpload::damagedBlockFoundByVerify()
+{
+    EmulatorFixture f(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
+    UnitModel& unit = *f.emulator.unit();
+    const QList<QByteArray> blocks = imageBlocks(3, 4);
+    unit.firmware.offer({joined(blocks), QStringLiteral("3.6"), -1});
+    unit.firmware.damageBlock(1);
+    f.powerCycle(4);
+    QCOMPARE(f.ask('c', {}, 100), ok);
+    for (int i = 0; i < blocks.size(); ++i) // acknowledged as sent, damaged or not
+        QCOMPARE(f.ask('D', char(i) + blocks.at(i), 100),
+                 QByteArray(1, char(xorChecksum(blocks.at(i)))));
+    QByteArray sums = xorOfBlocks(blocks);
+    sums[1] = char(~sums.at(1)); // one byte inverted changes the XOR by its inversion
+    QCOMPARE(f.ask('C', {}, 100), sums);
+    QVERIFY(!unit.firmware.verify());
+    // The damage was for one store: the block sent again is kept whole.
+    f.ask('D', char(1) + blocks.at(1), 100);
+    QCOMPARE(f.ask('C', {}, 100), xorOfBlocks(blocks));
+    QVERIFY(unit.firmware.verify());
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorUpload)

@@ -21,8 +21,15 @@ void FirmwareStore::begin()
 
 void FirmwareStore::storeBlock(int index, const QByteArray& block)
 {
-    if (started)
-        blocks.insert(index, block);
+    if (!started)
+        return;
+    QByteArray kept = block;
+    int& damage = damaged[index];
+    if (damage > 0 && !kept.isEmpty()) {
+        --damage;
+        kept[0] = char(~kept.at(0));
+    }
+    blocks.insert(index, kept);
 }
 
 QByteArray FirmwareStore::checksums() const

@@ -32,6 +32,9 @@ public:
     bool uploading() const { return started; }
     // 'D': keeps the block under its index (a repeat replaces it).
     void storeBlock(int index, const QByteArray& block);
+    // A fault of the block store: the next `times` blocks stored under this index keep their
+    // first byte inverted. The block is still acknowledged as sent; only the verify finds it.
+    void damageBlock(int index, int times = 1) { damaged.insert(index, times); }
     // 'Q': the number of blocks the station announces.
     void setAnnouncedBlocks(int count) { announced = count; }
     int announcedBlocks() const { return announced; }
@@ -50,6 +53,7 @@ public:
 private:
     QList<Offer> offers;
     QMap<int, QByteArray> blocks;
+    QMap<int, int> damaged;
     bool started = false;
     int announced = -1;
     QByteArray installed;
