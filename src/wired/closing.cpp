@@ -6,6 +6,8 @@
 #include "onewireevents.h"
 #include "onewirequeuemanager.h"
 
+#include <QTimer>
+
 namespace {
 using E = OneWireEventType;
 } // namespace
@@ -42,12 +44,23 @@ void OneWireQueueManager::finishExit()
     Mosfet* current = unit();
     if (!current || current->virtualUnit || current->kind == MosfetKind::Wavlet ||
         current->linkId == -1) {
-        emit finishExitApplicationRequest();
+        endExit();
         return;
     }
     Post report = buildDeviceReport(current, DeviceReportType::Disconnection, QString());
     report.networkOperation = NetworkOperation::EXIT_REPORT;
+    // The cloud side answers the report, or gives up on it, within the report's transfer
+    // time-out; the program ends then at the latest, whatever the cloud side does.
+    QTimer::singleShot(report.timeout, this, &OneWireQueueManager::endExit);
     emit sendNetworkCommunicationRequest(report);
+}
+
+void OneWireQueueManager::endExit()
+{
+    if (exitEnded)
+        return;
+    exitEnded = true;
+    emit finishExitApplicationRequest();
 }
 
 void OneWireQueueManager::onDisconnectMosfetEvent()

@@ -38,7 +38,7 @@ OneWireQueueManager::OneWireQueueManager(DeviceManager* deviceManager,
     connect(this, &OneWireQueueManager::serialPortManagerState, serialPortManager,
             &SerialPortManager::onSerialPortManagerStateChanged);
     connect(deviceNetworkManager, &DeviceNetworkManager::finishExitApplicationRequest, this,
-            &OneWireQueueManager::finishExitApplicationRequest);
+            &OneWireQueueManager::endExit);
 }
 
 OneWireQueueManager::~OneWireQueueManager() = default;

@@ -131,8 +131,11 @@ private:
     void closeLink(QList<OneWireCommand>& commands);
     void stopPortScan();
     void finishExit();
+    // Lets the program end, once.
+    void endExit();
 
     bool exitRequested = false;
+    bool exitEnded = false;
     QueueController queueController;
     Cordex* const cordex;
     DeviceManager* const deviceManager;
