@@ -4,7 +4,8 @@
 #include "waitfor.h"
 #include "wiredlinkfixture.h"
 
-#include <QtTest>
+
+#include <QStringList>
 
 #include <memory>
 
