@@ -29,7 +29,8 @@ void OneWireQueueManager::keepAlive(QList<OneWireCommand>& commands)
         return;
     const Mosfet& current = *unit();
     if (current.inBootloader && current.supported && !current.locked) {
-        OneWireCommand mode = commandSet.cordexCommand.setModeCommand(cordex->modeByte == 3 ? 0 : 3);
+        OneWireCommand mode =
+            commandSet.cordexCommand.setModeCommand(cordex->modeByte == 3 ? 0 : 3);
         mode.preDelayMs = 250;
         commands.append(mode);
     }

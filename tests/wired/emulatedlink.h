@@ -4,7 +4,6 @@
 #include "waitfor.h"
 #include "wiredlinkfixture.h"
 
-
 #include <QStringList>
 
 #include <memory>

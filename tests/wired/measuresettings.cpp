@@ -71,16 +71,15 @@ Figures lineTime(const FrameLog& log, qint64 fromNs, qint64 untilNs)
 }
 
 // Runs one settings operation on a connected link and measures it.
-template<typename Start>
-Figures measure(EmulatedLink& link, const QString& reason, Start start)
+template <typename Start> Figures measure(EmulatedLink& link, const QString& reason, Start start)
 {
     qint64 answeredNs = -1;
-    const auto connection = QObject::connect(
-        link.link->wired.get(), &OneWireQueueManager::updateSettingsData, link.link->wired.get(),
-        [&](const QString& answered, const QString&) {
-            if (answered == reason)
-                answeredNs = link.emulator.elapsedNs();
-        });
+    const auto connection =
+        QObject::connect(link.link->wired.get(), &OneWireQueueManager::updateSettingsData,
+                         link.link->wired.get(), [&](const QString& answered, const QString&) {
+                             if (answered == reason)
+                                 answeredNs = link.emulator.elapsedNs();
+                         });
     const int from = link.emulator.log().entries().size();
     start();
     waitFor([&] { return answeredNs >= 0; }, 30000);
@@ -140,8 +139,8 @@ void measureIdlePolling(const QString& emulatorProgram)
             pause(10000);
             const double cpu = cpuSeconds() - cpuBefore;
             const double seconds = wall.elapsed() / 1000.0;
-            std::printf("idle polling: %.3f s CPU in %.1f s (%.1f %% of one core), %d polls\n",
-                        cpu, seconds, 100.0 * cpu / seconds, link.log.count("sensors") - polls);
+            std::printf("idle polling: %.3f s CPU in %.1f s (%.1f %% of one core), %d polls\n", cpu,
+                        seconds, 100.0 * cpu / seconds, link.log.count("sensors") - polls);
         }
     }
     emulator.write("quit\n");
@@ -166,15 +165,13 @@ int main(int argc, char** argv)
         for (const int bytes : {1, 10, 100}) {
             const SettingsChangeSet changeSet =
                 changeSetOfBytes(unit->eeprom, bytes, QStringLiteral("bench"));
-            const Figures figures = measure(link, "bench", [&] {
-                queueChangeSet(link, unit->eeprom, changeSet);
-            });
+            const Figures figures =
+                measure(link, "bench", [&] { queueChangeSet(link, unit->eeprom, changeSet); });
             const QByteArray label = QByteArray("save of ") + QByteArray::number(bytes) + " bytes";
             print(label.constData(), figures);
         }
-        print("default restore", measure(link, "restore_default_settings", [&] {
-                  link.wired().onRestoreSettings("default");
-              }));
+        print("default restore", measure(link, "restore_default_settings",
+                                         [&] { link.wired().onRestoreSettings("default"); }));
     }
     measureIdlePolling(QStringLiteral(VELDA_EMULATOR_PROGRAM));
     return 0;

@@ -34,7 +34,7 @@ inline SettingsChangeSet changeSetOfBytes(const Eeprom& image, int bytes, const 
 }
 
 // Queues the change set as the unit controller does and asks for the save when none runs.
-template<typename Link>
+template <typename Link>
 void queueChangeSet(Link& link, Eeprom& image, const SettingsChangeSet& changeSet)
 {
     const bool running = image.saving;

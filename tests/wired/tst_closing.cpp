@@ -49,10 +49,15 @@ void TestClosing::signOut_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("no unit") << int(NoUnit) << QStringList{"> 3 00", "cordex: disconnected", "state cordex disconnected"};
+    QTest::newRow("no unit") << int(NoUnit)
+                             << QStringList{"> 3 00", "cordex: disconnected",
+                                            "state cordex disconnected"};
     QTest::newRow("polled unit") << int(PolledOrvik)
-                                 << QStringList{"> 2 02", "> 3 00", "cordex: disconnected",
-                                                "state cordex disconnected", "report 7 link 42",
+                                 << QStringList{"> 2 02",
+                                                "> 3 00",
+                                                "cordex: disconnected",
+                                                "state cordex disconnected",
+                                                "report 7 link 42",
                                                 "mosfet: connection_interrupted"};
 }
 
@@ -98,7 +103,8 @@ void TestClosing::exit_data()
     QTest::addColumn<bool>("report");
     QTest::newRow("no unit") << int(NoUnit) << QStringList{"> 3 00"} << false;
     QTest::newRow("polled Orvik") << int(PolledOrvik) << QStringList{"> 2 02", "> 3 00"} << true;
-    QTest::newRow("kept-alive Kestro") << int(KeptAliveKestro) << QStringList{"> 2 02", "> 3 00"} << true;
+    QTest::newRow("kept-alive Kestro")
+        << int(KeptAliveKestro) << QStringList{"> 2 02", "> 3 00"} << true;
     QTest::newRow("preview shown") << int(Preview) << QStringList{"> 2 02", "> 3 00"} << false;
 }
 

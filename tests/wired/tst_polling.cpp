@@ -84,8 +84,8 @@ void TestPolling::keepAlive()
     Mosfet* unit = link.connectUnit(UnitProfile::kestro(), "> G");
     QVERIFY(unit);
     const int from = link.link->log.lastIndexOf("> G");
-    QVERIFY(waitFor([&] { return entriesStartingWith(link.since(from), "> G").size() >= 5; },
-                    3000));
+    QVERIFY(
+        waitFor([&] { return entriesStartingWith(link.since(from), "> G").size() >= 5; }, 3000));
     const QStringList frames = entriesStartingWith(link.since(from), "> ");
     QCOMPARE(entriesStartingWith(frames, "> G").size(), frames.size());
     // Each keep-alive waits 250 ms after the one before.
@@ -130,8 +130,8 @@ void TestPolling::keepAliveInBootloader()
     // The adapter's mode alternates between 3 and 0 from one pass to the next, each mode
     // change 250 ms after the command before it.
     const QStringList frames = entriesStartingWith(link.since(connected), "> ");
-    QCOMPARE(frames.mid(0, 8), QStringList({"> 2 00", "> G", "> 2 03", "> G", "> 2 00", "> G",
-                                            "> 2 03", "> G"}));
+    QCOMPARE(frames.mid(0, 8),
+             QStringList({"> 2 00", "> G", "> 2 03", "> G", "> 2 00", "> G", "> 2 03", "> G"}));
     for (int i = connected + 1; i < link.size(); ++i)
         if (link.link->log.at(i).startsWith("> 2 "))
             QVERIFY(link.link->msBetween(i - 1, i) >= 245);
@@ -169,7 +169,8 @@ void TestPolling::fastModeRecoveryGivesUp()
     link.emulator.faults().add(FaultRule('T', FailureMode::Silence, 1, 5));
     const int interrupted = link.link->waitForEntry("mosfet: connection_interrupted", 5000, from);
     QVERIFY2(interrupted > 0, qPrintable(link.link->dump()));
-    const QStringList frames = entriesStartingWith(link.link->log.mid(from, interrupted - from), "> ");
+    const QStringList frames =
+        entriesStartingWith(link.link->log.mid(from, interrupted - from), "> ");
     QCOMPARE(frames.mid(frames.indexOf("> t 00")),
              QStringList({"> t 00", "> T 01", "> T 01", "> T 01", "> T 01", "> T 01"}));
     QCOMPARE(link.link->log.at(interrupted - 1), QStringLiteral("report 7 link 42"));

@@ -53,9 +53,9 @@ void TestPreview::previewOfEachUnit()
     QVERIFY(unit && unit->virtualUnit);
     QCOMPARE(unit->kind, device == "orvik" ? int(MosfetKind::Orvik) : int(MosfetKind::Pelvar));
     QCOMPARE(unit->serialNumber(), QStringLiteral("PREVIEW"));
-    const QByteArray image = device == "orvik"
-                                 ? OrvikEeprom::defaultImage(unit->variant, unit->firmwareInfo.edition)
-                                 : PelvarEeprom::defaultImage(unit->variant, unit->firmwareInfo.edition);
+    const QByteArray image =
+        device == "orvik" ? OrvikEeprom::defaultImage(unit->variant, unit->firmwareInfo.edition)
+                          : PelvarEeprom::defaultImage(unit->variant, unit->firmwareInfo.edition);
     QCOMPARE(unit->eeprom.image(), image.leftJustified(Eeprom::imageSize, '\0', true));
 
     // A save is answered within the call, and the image has the change already.
@@ -96,8 +96,8 @@ void TestPreview::unknownDevice()
 void TestPreview::noReportsForAPreview()
 {
     EmulatedLink link;
-    QVERIFY(link.connectUnit(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert),
-                             "> A 00"));
+    QVERIFY(
+        link.connectUnit(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert), "> A 00"));
     // The real unit is let go by the pages; the same unit object then shows a preview.
     link.emulator.unplugUnit();
     link.wired().onDisconnectMosfetEvent();
@@ -119,8 +119,8 @@ void TestPreview::noReportsForAPreview()
 void TestPreview::previewReplacesRealUnit()
 {
     EmulatedLink link;
-    Mosfet* real = link.connectUnit(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert),
-                                    "> A 00");
+    Mosfet* real =
+        link.connectUnit(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert), "> A 00");
     QVERIFY(real);
     pause(100);
     const int from = link.size();

@@ -39,7 +39,8 @@ bool readByStation(int address)
 void compareImages(EmulatedLink& link, const Mosfet& unit)
 {
     for (int address = 0; address < Eeprom::imageSize; ++address)
-        if (readByStation(address) &&link.model->byte(address) != quint8(unit.eeprom.image().at(address)))
+        if (readByStation(address) &&
+            link.model->byte(address) != quint8(unit.eeprom.image().at(address)))
             QFAIL(qPrintable(QStringLiteral("images differ at %1").arg(address)));
 }
 

@@ -68,7 +68,8 @@ void TestSettingsSave::oneChangeSet()
     QCOMPARE(entriesStartingWith(frames.mid(open, close - open), "> w").size(), bytes);
     // The start command opens the unit for writing; polling follows the save.
     QVERIFY(frames.at(open + 1) == "> U 01" || frames.at(open + 1).startsWith("> I"));
-    QVERIFY(link.link->waitForEntry("> A 00", 2000, link.link->indexOf("settings general ", from)) > 0);
+    QVERIFY(link.link->waitForEntry("> A 00", 2000, link.link->indexOf("settings general ", from)) >
+            0);
     compareImages(link, *unit);
     int changed = 0;
     for (int i = 0; i < before.size(); ++i)
