@@ -51,7 +51,7 @@ void OneWireQueueManager::finishExit()
     report.networkOperation = NetworkOperation::EXIT_REPORT;
     // The cloud side answers the report, or gives up on it, within the report's transfer
     // time-out; the program ends then at the latest, whatever the cloud side does.
-    QTimer::singleShot(report.timeout, this, &OneWireQueueManager::endExit);
+    QTimer::singleShot(report.timeout, Qt::PreciseTimer, this, &OneWireQueueManager::endExit);
     emit sendNetworkCommunicationRequest(report);
 }
 

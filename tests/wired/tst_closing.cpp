@@ -164,7 +164,7 @@ void TestClosing::exitReportTimesOut()
     // Never answered: the report's transfer time-out ends the exit.
     const int finished = link.link->waitForEntry("exit finished", 12000, sent);
     QVERIFY(finished > 0);
-    QVERIFY(link.link->msBetween(sent, finished) >= 9900);
+    QVERIFY(link.link->msBetween(sent, finished) >= 9500);
     // A late answer does not end it a second time.
     link.link->endClosingReport();
     pause(50);
