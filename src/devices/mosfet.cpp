@@ -25,6 +25,7 @@ void Mosfet::reset()
     // disconnection would write them into the next unit of this kind, or into a preview.
     eeprom.reset();
     pin.clear();
+    linkId = -1;
 }
 
 int Mosfet::getSensorData(const QString& key) const

@@ -18,8 +18,9 @@ public:
     Mosfet(const Mosfet&) = delete;
     Mosfet& operator=(const Mosfet&) = delete;
 
-    // Back to a unit that was never identified; kind, variant, firmware type and link
-    // identifier stay. The settings image is emptied, queued changes included.
+    // Back to a unit that was never identified; kind, variant and firmware type stay. The link
+    // identifier belonged to the link that ended and is cleared. The settings image is emptied,
+    // queued changes included.
     virtual void reset();
     // The family's check of a decoded package [type byte, header, image]: true when it fits
     // this unit, and the upload record then holds its plan. False leaves the record as it was.

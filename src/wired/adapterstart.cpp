@@ -62,9 +62,9 @@ void OneWireQueueManager::deactivateCordex()
 void OneWireQueueManager::portLost()
 {
     cordex->resetConnection();
-    // The closing sequence of the program's exit ends here; it arrives with the exit steps.
+    // The closing sequence of the program's exit ends here.
     if (exitRequested)
-        return;
+        return finishExit();
     emit updateDeviceStatus(QStringLiteral("cordex"), QStringLiteral("disconnected"));
     emit deviceStateChanged(QStringLiteral("cordex"), QStringLiteral("disconnected"), QString());
     if (cordex->firmwareUpload.active) {

@@ -23,10 +23,12 @@ int OneWireQueueManager::resultOf(const OneWireCommand& command)
     if (command.target == OneWireTarget::Cordex)
         return commandSet.cordexCommand.resolve(command);
     if (command.target >= OneWireTarget::Orvik && command.target <= OneWireTarget::Unknown) {
-        // The unit may have been dropped while its command was out: nothing can read the
-        // reply then, which every step's map takes as no reply.
+        // The unit may have been dropped, or replaced by a preview, while its command was out:
+        // nothing may read the reply then, which every step's map takes as no reply.
         MosfetCommand* unitClass = commandSet.current();
-        return unitClass ? unitClass->resolve(command) : -1;
+        if (!unitClass || deviceManager->isMosfetVirtual())
+            return -1;
+        return unitClass->resolve(command);
     }
     if (command.target == OneWireTarget::Identification && command.request.letter == 'V')
         return resolveIdentification(command);
@@ -120,9 +122,14 @@ void OneWireQueueManager::runResultAction(int sub)
     case A::DtcClearFailed:
         emit updateSettingsData(QStringLiteral("clear_dtc"), QStringLiteral("error"));
         break;
+    case A::SettingsWritten:
+        settingsWritten();
+        break;
+    case A::SettingWriteFailed:
+        settingWriteFailed();
+        break;
     default:
-        // SettingsWritten and SettingWriteFailed end the steps of a settings save, which
-        // arrive with the save; sub codes above the last do nothing.
+        // Sub codes above the last do nothing.
         break;
     }
 }

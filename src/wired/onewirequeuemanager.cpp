@@ -38,7 +38,7 @@ OneWireQueueManager::OneWireQueueManager(DeviceManager* deviceManager,
     connect(this, &OneWireQueueManager::serialPortManagerState, serialPortManager,
             &SerialPortManager::onSerialPortManagerStateChanged);
     connect(deviceNetworkManager, &DeviceNetworkManager::finishExitApplicationRequest, this,
-            &OneWireQueueManager::finishExitApplicationRequest);
+            &OneWireQueueManager::endExit);
 }
 
 OneWireQueueManager::~OneWireQueueManager() = default;
@@ -62,10 +62,12 @@ QString OneWireQueueManager::cordexName() const
 
 // The connection and disconnection reports of the current unit. A disconnection is reported
 // only for a unit that got a link identifier when it connected, and never for the Wavlet kind.
+// A preview has no reports.
 void OneWireQueueManager::sendUnitReport(int reportType)
 {
     Mosfet* current = unit();
-    if (!current)
+    // A preview has no link to report.
+    if (!current || current->virtualUnit)
         return;
     if (reportType == DeviceReportType::Disconnection &&
         (current->kind == MosfetKind::Wavlet || current->linkId == -1))
@@ -111,8 +113,8 @@ bool OneWireQueueManager::mayRun(int type) const
 void OneWireQueueManager::runStep(const Event& event, QList<OneWireCommand>& commands)
 {
     using E = OneWireEventType;
-    // Polling, settings, closing and the preview have no step here yet:
-    // like None (and every type above the last) they only let the next queued command go.
+    // Every type of the enumeration has its step; None and the types above the last only
+    // let the next queued command go.
     switch (event.type) {
     case E::PortLost:
         return portLost();
@@ -199,6 +201,31 @@ void OneWireQueueManager::runStep(const Event& event, QList<OneWireCommand>& com
         return reidentifyUnit(commands);
     case E::ResumeUnitUpload:
         return resumeUnitUpload();
+    // Polling, settings, closing.
+    case E::KeepAlive:
+        return keepAlive(commands);
+    case E::PollSensors:
+        return pollSensors(commands);
+    case E::RecoverLink:
+        return recoverLink(commands);
+    case E::RestoreFastMode:
+        return restoreFastMode(commands);
+    case E::InterruptConnection:
+        return interruptConnection();
+    case E::DisconnectUnit:
+        return disconnectCurrentUnit();
+    case E::SaveSettings:
+        return saveSettings(commands);
+    case E::RestoreFactorySettings:
+        return restoreFactorySettings(commands);
+    case E::RestoreDefaultSettings:
+        return restoreDefaultSettings(commands);
+    case E::ClearDtc:
+        return clearDtc(commands);
+    case E::CloseLink:
+        return closeLink(commands);
+    case E::StopPortScan:
+        return stopPortScan();
     default:
         return;
     }

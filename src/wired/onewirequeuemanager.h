@@ -36,6 +36,8 @@ public:
     static int nextDetectionDelay(int which);
     // 'V' to whatever unit is on the line (target 6).
     static OneWireCommand makeIdentifyCommand();
+    // The part bytes of the default restore's 'd' commands for a restore list; 0: no byte.
+    static QList<quint8> restoreParts(const QList<int>& restoreList);
 
 signals:
     void serialPortManagerState(bool state);
@@ -107,6 +109,30 @@ private:
     void readUnitSettings(QList<OneWireCommand>& commands);
     void unitConnected();
     void authorizePin(QList<OneWireCommand>& commands, const QString& pin);
+    // Polling, keep-alive and link recovery (polling.cpp).
+    bool loopUnitGone();
+    void keepAlive(QList<OneWireCommand>& commands);
+    void pollSensors(QList<OneWireCommand>& commands);
+    void recoverLink(QList<OneWireCommand>& commands);
+    void restoreFastMode(QList<OneWireCommand>& commands);
+    void interruptConnection();
+    void disconnectCurrentUnit();
+    // Settings save, restores and trouble codes (settingssave.cpp, restores.cpp).
+    bool openForWriting(QList<OneWireCommand>& commands, int failureAction);
+    void closeForWriting(QList<OneWireCommand>& commands, int successAction);
+    void saveSettings(QList<OneWireCommand>& commands);
+    void settingsWritten();
+    void settingWriteFailed();
+    void readBackImage(QList<OneWireCommand>& commands, int failureAction);
+    void restoreFactorySettings(QList<OneWireCommand>& commands);
+    void restoreDefaultSettings(QList<OneWireCommand>& commands);
+    void clearDtc(QList<OneWireCommand>& commands);
+    // Closing and exit (closing.cpp).
+    void closeLink(QList<OneWireCommand>& commands);
+    void stopPortScan();
+    void finishExit();
+    // Lets the program end, once.
+    void endExit();
 
     // Firmware updates (cordexupdate.cpp, unitupdate.cpp, unitrestart.cpp, unitreconnect.cpp,
     // unitrestore.cpp, updatefromfile.cpp).
@@ -143,6 +169,7 @@ private:
     OneWireCommand unitProbeCommand(const Mosfet& current);
 
     bool exitRequested = false;
+    bool exitEnded = false;
     QueueController queueController;
     Cordex* const cordex;
     DeviceManager* const deviceManager;

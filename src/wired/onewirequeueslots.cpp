@@ -36,11 +36,6 @@ void OneWireQueueManager::onAbortMosfetUpdate()
         queue(OneWireEventType::UnitUpdateFailed, true);
 }
 
-void OneWireQueueManager::onClearDtc()
-{
-    queue(OneWireEventType::ClearDtc);
-}
-
 void OneWireQueueManager::onUpdateSerialPortManagerState(bool state)
 {
     if (state || !cordex->connected)
@@ -75,24 +70,3 @@ void OneWireQueueManager::onQueueEvent(Event event)
     queueController.queueEvent(event);
 }
 
-// The settings operations, the exit, the preview and the dropping of the unit start steps
-// that this link does not run yet; their requests are taken and change nothing.
-
-void OneWireQueueManager::onSaveSettings() {}
-
-void OneWireQueueManager::onRestoreSettings(QString type)
-{
-    Q_UNUSED(type)
-}
-
-void OneWireQueueManager::onExitApplicationRequest() {}
-
-void OneWireQueueManager::onShowPreview(QString device, QString deviceVariant,
-                                        QString firmwareEdition)
-{
-    Q_UNUSED(device)
-    Q_UNUSED(deviceVariant)
-    Q_UNUSED(firmwareEdition)
-}
-
-void OneWireQueueManager::onDisconnectMosfetEvent() {}

@@ -96,7 +96,6 @@ void ControlEmulatorTest::connectedUnitIsShown()
 // and answered to the pages.
 void ControlEmulatorTest::settingsReachTheUnit()
 {
-    QSKIP("needs the settings save step");
     QVERIFY2(connectUnit(), qPrintable(f->dump()));
     MosfetController* mosfet = controller->mosfetController();
     QSignalSpy answers(controller.get(), &DeviceController::settingsDataChanged);

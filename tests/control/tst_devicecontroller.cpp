@@ -278,7 +278,6 @@ void DeviceControllerTest::restoreAsksForASave()
 
 void DeviceControllerTest::previewSaveIsAnswered()
 {
-    QSKIP("needs the settings save step");
     startPreview("orvik", "v2", "expert");
     QSignalSpy answers(controller.get(), &DeviceController::settingsDataChanged);
     controller->mosfetController()->setSetting(int(SettingsList::Name::BURST_VALUE), 4);

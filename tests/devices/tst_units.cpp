@@ -56,7 +56,7 @@ private slots:
     void serialNumberForms();
     void freshObjects();
     void cordexResetConnectionKeepsIdentity();
-    void unitResetKeepsKindVariantTypeAndLink();
+    void unitResetKeepsKindVariantAndType();
     void resetDropsQueuedChangesOfTheUnitLetGo();
     void previewSetUp();
     void previewWithUnknownTexts();
@@ -137,7 +137,7 @@ void TestUnits::cordexResetConnectionKeepsIdentity()
     QCOMPARE(cordex.firmwareInfo.edition, 1);
 }
 
-void TestUnits::unitResetKeepsKindVariantTypeAndLink()
+void TestUnits::unitResetKeepsKindVariantAndType()
 {
     Orvik unit(MosfetKind::Orvik);
     fillUnit(unit);
@@ -149,7 +149,7 @@ void TestUnits::unitResetKeepsKindVariantTypeAndLink()
     QCOMPARE(unit.kind, 0);
     QCOMPARE(unit.variant, 1);
     QCOMPARE(unit.firmwareType, 1);
-    QCOMPARE(unit.linkId, 77);
+    QCOMPARE(unit.linkId, -1); // the link it had is over
     QVERIFY(!unit.connected && !unit.fastModeSupported && !unit.fastMode);
     QVERIFY(unit.inBootloader);
     QVERIFY(!unit.firmwareInfo.program.valid && !unit.firmwareInfo.bootloader.valid);

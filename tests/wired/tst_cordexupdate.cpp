@@ -61,7 +61,10 @@ void TestCordexUpdate::update()
     QVERIFY(startCordexUpdate(s, "P0.7S", body));
     QCOMPARE(s.waitForEnd("cordex", 20000, from), end);
     // The unit is dropped first.
-    QCOMPARE(s.link->log.mid(from, 3),
+    // The poll that was on the line when the update was asked for finishes first.
+    const int init = s.link->log.indexOf("upload cordex init", from);
+    QVERIFY2(init >= from && init <= from + 1, qPrintable(s.brief(from)));
+    QCOMPARE(s.link->log.mid(init, 3),
              QStringList({"upload cordex init", "mosfet: disconnected", "> R"}));
     QVERIFY(!s.link->devices.currentMosfet());
     QCOMPARE(s.requests('C', from), verifies);

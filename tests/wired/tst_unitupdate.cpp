@@ -76,7 +76,9 @@ void TestUnitUpdate::fullUpdate()
         unit.setImage(blank);
     }
     QCOMPARE(s.waitForEnd("mosfet", 30000, from), QStringLiteral("success"));
-    QVERIFY2(s.link->log.at(from) == "upload mosfet init", qPrintable(s.brief(from)));
+    // The poll that was on the line when the update was asked for finishes first.
+    const int init = s.link->log.indexOf("upload mosfet init", from);
+    QVERIFY2(init >= from && init <= from + 1, qPrintable(s.brief(from)));
     QCOMPARE(unit.firmware.installedImage(), body);
     QCOMPARE(unit.profile.programVersion, version);
     QVERIFY(!unit.inBootloader());
