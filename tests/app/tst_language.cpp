@@ -1,4 +1,5 @@
 #include "applicationidentity.h"
+#include "languagesetting.h"
 #include "language.h"
 #include "savedlanguage.h"
 
@@ -17,20 +18,6 @@ private slots:
     void appendHyperlink_data();
     void appendHyperlink();
 };
-
-namespace {
-
-void storeLanguage(const QString& code)
-{
-    QSettings(organizationName(), applicationName()).setValue("General/Language", code);
-}
-
-QString storedLanguage()
-{
-    return QSettings(organizationName(), applicationName()).value("General/Language").toString();
-}
-
-} // namespace
 
 void TestLanguage::init()
 {

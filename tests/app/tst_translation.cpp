@@ -1,4 +1,5 @@
 #include "applicationidentity.h"
+#include "languagesetting.h"
 #include "guitestmain.h"
 #include "translation.h"
 
@@ -26,16 +27,6 @@ private slots:
 };
 
 namespace {
-
-void storeLanguage(const QString& code)
-{
-    QSettings(organizationName(), applicationName()).setValue("General/Language", code);
-}
-
-QString storedLanguage()
-{
-    return QSettings(organizationName(), applicationName()).value("General/Language").toString();
-}
 
 std::unique_ptr<QObject> createText(QQmlEngine& engine)
 {
