@@ -8,11 +8,11 @@ Reads a Markdown document that holds
   - the base default image (header "| bytes | values (hexadecimal) |"), 16 bytes a row;
   - the default-image differences (header "| image | bytes that differ from the base image |"),
     "address: value" pairs in hexadecimal for each image other than the base one;
-and writes src/devices/settingsmap.cpp and src/devices/defaultimages.cpp. The base image is the
-image of Orvik v3 and of Pelvar v3; differences in bytes 0 to 32 repeat in the profile blocks
-at +190 and +223. Every table is checked before anything is written: the identifiers against
-the enumeration in src/devices/settingslist.h, the image against the properties every default
-image shares.
+and writes settingsmap.cpp and defaultimages.cpp into src/devices/settings. The base image is
+the image of Orvik v3 and of Pelvar v3; differences in bytes 0 to 32 repeat in the profile
+blocks at +190 and +223. Every table is checked before anything is written: the identifiers
+against the enumeration in src/devices/settings/settingslist.h, the image against the
+properties every default image shares.
 
 Usage: tools/generate_tables.py TABLES.md [OUTPUT_DIR]
 """
@@ -296,10 +296,10 @@ def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     root = pathlib.Path(__file__).resolve().parent.parent
-    output = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else root / "src" / "devices"
+    output = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else root / "src" / "devices" / "settings"
     lines = pathlib.Path(sys.argv[1]).read_text(encoding="utf-8").splitlines()
 
-    names = enum_names(root / "src" / "devices" / "settingslist.h")
+    names = enum_names(root / "src" / "devices" / "settings" / "settingslist.h")
     if len(names) != 100:
         fail("settingslist.h lists %d identifiers" % len(names))
     entries = read_map(lines, names)
