@@ -19,14 +19,13 @@ void TestDiagnostics::parsedList_data()
                                << QStringList{"Battery flat", "Fuse blown"};
     QTest::newRow("three items, two-digit number")
         << "1. One<br>2. Two<br>10. Ten" << QStringList{"One", "Two", "Ten"};
-    QTest::newRow("lead-in dropped") << "Check this:1. Motor<br>2. Gear"
-                                     << QStringList{"Motor", "Gear"};
+    QTest::newRow("lead-in dropped")
+        << "Check this:1. Motor<br>2. Gear" << QStringList{"Motor", "Gear"};
     QTest::newRow("no numbered item") << "Nothing to do." << QStringList{"Nothing to do."};
     QTest::newRow("empty text") << "" << QStringList{""};
     QTest::newRow("single item") << "1. Wire" << QStringList{"Wire"};
     QTest::newRow("number only") << "1. " << QStringList{};
-    QTest::newRow("trailing number ends the list")
-        << "1. Wire<br>2. " << QStringList{"Wire"};
+    QTest::newRow("trailing number ends the list") << "1. Wire<br>2. " << QStringList{"Wire"};
     QTest::newRow("any white space after the full stop")
         << "1.\tTab<br>2.\nLine" << QStringList{"Tab", "Line"};
     QTest::newRow("a full stop without white space is no number")
