@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator.h"
+#include "emulatorlink.h"
 #include "waitfor.h"
 #include "wiredlinkfixture.h"
 
@@ -17,11 +18,7 @@ public:
     {
         emulator.setPacing(pacing);
         link = std::make_unique<WiredLinkFixture>(emulator.portName());
-        QObject::connect(&emulator, &Emulator::frameLogged, &emulator,
-                         [this](const FrameLogEntry& entry) {
-                             if (entry.direction == FrameLogEntry::Request)
-                                 link->logFrame(entry.frame);
-                         });
+        logEmulatorRequests(emulator, *link);
     }
 
     // Starts the scan and waits for the adapter; true when it connected.

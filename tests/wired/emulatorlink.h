@@ -8,6 +8,18 @@
 
 #include <memory>
 
+// Puts every request the emulator reads into the link's one ordered log, for as long as the
+// link lives.
+inline void logEmulatorRequests(Emulator& emulator, WiredLinkFixture& link)
+{
+    WiredLinkFixture* fixture = &link;
+    QObject::connect(&emulator, &Emulator::frameLogged, link.wired.get(),
+                     [fixture](const FrameLogEntry& entry) {
+                         if (entry.direction == FrameLogEntry::Request)
+                             fixture->logFrame(entry.frame);
+                     });
+}
+
 // The wired link as the program builds it with the emulator on the other end of its port:
 // every request the emulator reads goes into the link's one ordered log.
 struct EmulatorLink
@@ -19,12 +31,7 @@ struct EmulatorLink
         if (unit)
             emulator.plugUnit(*unit);
         link = std::make_unique<WiredLinkFixture>(emulator.portName());
-        WiredLinkFixture* fixture = link.get();
-        QObject::connect(&emulator, &Emulator::frameLogged, &emulator,
-                         [fixture](const FrameLogEntry& entry) {
-                             if (entry.direction == FrameLogEntry::Request)
-                                 fixture->logFrame(entry.frame);
-                         });
+        logEmulatorRequests(emulator, *link);
         link->devices.wavletBleDevice().connected = bleConnected;
         link->startScan();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator.h"
+#include "emulatorlink.h"
 #include "firmwarekeyrecipe.h"
 #include "packagebuilder.h"
 #include "testkeyrecipe.h"
@@ -25,11 +26,7 @@ public:
         emulator.setPacing(pacing);
         emulator.plugUnit(profile);
         link = std::make_unique<WiredLinkFixture>(emulator.portName());
-        QObject::connect(&emulator, &Emulator::frameLogged, link->wired.get(),
-                         [this](const FrameLogEntry& entry) {
-                             if (entry.direction == FrameLogEntry::Request)
-                                 link->logFrame(entry.frame);
-                         });
+        logEmulatorRequests(emulator, *link);
     }
     ~UpdateScenario() { FirmwareKeyRecipe::install(FirmwareKeyRecipe()); }
 
