@@ -213,7 +213,7 @@ void TestDeviceDropdownMenu::entriesLiveUntilTheEventLoopRuns()
 
 void TestDeviceDropdownMenu::qmlSeesEntriesInOrder()
 {
-    registerQmlUtilityTypes();
+    registerQmlTypes();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(menu, QUrl());

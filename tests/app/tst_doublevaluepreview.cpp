@@ -63,7 +63,7 @@ private:
 
 void TestDoubleValuePreview::initTestCase()
 {
-    registerQmlUtilityTypes();
+    registerQmlTypes();
 }
 
 std::unique_ptr<QObject> TestDoubleValuePreview::create()
