@@ -12,4 +12,7 @@ Window {
     title: "Nortak Control Station"
 
     FontLoader { id: fontRegular; source: "qrc:/fonts/Saira Regular.ttf" }
+
+    Component.onCompleted: console.log("Nortak Control Station", app.getApplicationVersionString(),
+                                       "window created")
 }
