@@ -1,3 +1,4 @@
+#include "keepmodulesloaded.h"
 #include "qmltestsetup.h"
 
 #include <QtQuickTest>
