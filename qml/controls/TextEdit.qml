@@ -1,0 +1,39 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import "../"
+
+// A one-line text input in a blue frame, taking at most 255 characters.
+Rectangle {
+    id: root
+
+    property alias text: field.text
+    property alias readOnly: field.readOnly
+    property alias selectByMouse: field.selectByMouse
+    property alias placeholderText: field.placeholderText
+    property alias placeholderTextColor: field.placeholderTextColor
+
+    implicitWidth: field.implicitWidth
+    implicitHeight: field.implicitHeight
+    color: "transparent"
+    radius: 4
+    border.width: 2
+    border.color: Colors.blue
+
+    T.TextField {
+        id: field
+        objectName: "textField"
+        anchors.fill: parent
+        leftPadding: 12
+        rightPadding: 12
+        background: null
+        maximumLength: 255
+        selectByMouse: true
+        selectionColor: Colors.blue
+        selectedTextColor: "white"
+        color: "white"
+        placeholderText: ""
+        placeholderTextColor: "#637482"
+        font.family: Style.fontSairaRegular
+        font.pixelSize: 16
+    }
+}
