@@ -12,7 +12,8 @@ Rectangle {
     property alias placeholderTextColor: area.placeholderTextColor
     property alias readOnly: area.readOnly
     // The operating system's product type; the application object tells it where it exists.
-    property string systemType: typeof app !== "undefined" && app ? app.getSystemType() : ""
+    property string systemType: typeof app !== "undefined" && app
+                                && typeof app.getSystemType === "function" ? app.getSystemType() : ""
 
     readonly property int lineHeight: systemType === "macos" || systemType === "osx" ? 26 : 25
 
