@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import "../"
+import "../scripts/links.js" as Links
 
 // A check box with a rich-text label, which may carry links; a link opens in the system browser
 // when it is a web address.
@@ -14,15 +15,9 @@ T.CheckBox {
     readonly property int dotSize: squareSize === 24 ? 14 : squareSize === 18 ? 10 : squareSize - 10
     readonly property int labelPadding: squareSize === 18 ? 31 : 40
 
-    // Whether a link of the label opens in the system browser: web addresses only.
-    function opensExternally(link) {
-        return /^https?:\/\//i.test(String(link))
-    }
-
-    function openLink(link) {
-        if (opensExternally(link))
-            Qt.openUrlExternally(link)
-    }
+    // Links of the label open in the system browser, web addresses only.
+    function opensExternally(link) { return Links.opensExternally(link) }
+    function openLink(link) { Links.openLink(link) }
 
     checked: true
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../"
+import "../scripts/links.js" as Links
 
 // A notice: an info icon and a word-wrapped rich-text message, which may carry links; a link
 // opens in the system browser when it is a web address. The bar is as high as its message
@@ -9,15 +10,9 @@ Item {
 
     property string message
 
-    // Whether a link of the message opens in the system browser: web addresses only.
-    function opensExternally(link) {
-        return /^https?:\/\//i.test(String(link))
-    }
-
-    function openLink(link) {
-        if (opensExternally(link))
-            Qt.openUrlExternally(link)
-    }
+    // Links of the message open in the system browser, web addresses only.
+    function opensExternally(link) { return Links.opensExternally(link) }
+    function openLink(link) { Links.openLink(link) }
 
     implicitWidth: 400
     implicitHeight: messageText.height + 32
