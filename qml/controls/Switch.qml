@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as QQC2
 import "../"
 
 // A two-state switch, "off" at creation. `enabled` is the switch's own flag: a switch that is
@@ -89,9 +88,8 @@ Item {
         }
     }
 
-    QQC2.ToolTip {
+    ToolTip {
         id: toolTip
-        objectName: "ToolTip"
         text: root.toolTipOff
         visible: !root.enabled && root.hovered && root.toolTipOff !== ""
     }
