@@ -110,6 +110,9 @@ QByteArray TestConfiguration::runProgram(const QProcessEnvironment& environment,
     QProcess program;
     QProcessEnvironment env = environment;
     env.insert("QT_QUICK_BACKEND", "software");
+    // The offscreen platform never frees its screen; the program's own leak check runs in the
+    // start-up test, on a real display.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(VELDA_PROGRAM), QStringList());
     if (!program.waitForStarted(10000))

@@ -1,6 +1,7 @@
 #include "applicationidentity.h"
 #include "applicationobjects.h"
 #include "guitestmain.h"
+#include "keepmodulesloaded.h"
 #include "qmlutilitytypes.h"
 #include "translation.h"
 #include "valuetypes.h"
