@@ -1,13 +1,267 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
+import SettingsList 1.0 as SL
+import "main_screen_components"
+import "main_screen_components/navigation.js" as Navigation
 
-// The screen a signed-in user works in: the page group and every page, each created once here
-// and shown while the group's current page is its name. The left column with the menus and the
-// top bars are not built yet; the page area already leaves their room free.
+// The screen a signed-in user (or one who goes on without an account) works in: the left column
+// with the user box, the device drop-down menu and the application menu; the top bar box with the
+// tool bar and the second-row bars; and the page area, where every page is created once and shown
+// while the page group's current page is its name.
+//
+// Every page change goes through the application menu (setPage or a click on an entry), whose
+// pageModified switches the page group and runs pageSelected, the one place where a page change
+// updates the bars and the tool bar.
 Item {
     id: mainScreen
     objectName: "mainScreen"
 
+    signal userLogout()
+    signal exitApplication()
+
     readonly property alias pageGroup: pageGroup
+    readonly property alias leftColumn: leftColumn
+    readonly property alias topBarBox: topBarBox
+    readonly property alias pageArea: pageArea
+    readonly property alias deviceDropdownMenu: leftColumn.deviceDropdownMenu
+    readonly property alias applicationMenu: leftColumn.applicationMenu
+    readonly property alias topToolbar: topBarBox.toolbar
+    readonly property alias previewBar: topBarBox.previewBar
+    readonly property alias profileBar: topBarBox.profileBar
+    readonly property alias statisticsBar: topBarBox.statisticsBar
+    readonly property alias diagnosticsBar: topBarBox.diagnosticsBar
+    readonly property alias addDeviceBar: topBarBox.addDeviceBar
+    readonly property alias firmwareTypeBar: topBarBox.firmwareTypeBar
+    readonly property alias displayName: leftColumn.displayName
+
+    // NOTIFICATION BAR: the notification bar along the page area's bottom edge is placed in
+    // notificationBarSlot once it exists; until then messages for it are dropped.
+    property var notificationBar: null
+
+    readonly property bool macOS: {
+        var system = app.getSystemType()
+        return system === "macos" || system === "osx"
+    }
+
+    function showPage(page) {
+        leftColumn.applicationMenu.setPage(page)
+    }
+
+    function showNotification(messageType, messageText, buttonLabel, task) {
+        if (notificationBar)
+            notificationBar.show(messageType, messageText, buttonLabel, task)
+    }
+
+    function hideInfoMessage() {
+        if (notificationBar)
+            notificationBar.hide("info")
+    }
+
+    function updateDisplayName() {
+        var account = app.userAccount
+        var name = account.nick()
+        if (name === "")
+            name = account.name()
+        if (name === "")
+            name = account.email()
+        leftColumn.displayName = name !== "" ? name : qsTrId("account_notLoggedIn_abbreviated")
+    }
+
+    // Window state, shared by the tool bar's window buttons and the macOS dots.
+    function minimizeWindow() {
+        if (Window.window)
+            Window.window.showMinimized()
+    }
+
+    function toggleMaximized() {
+        if (!Window.window)
+            return
+        if (Window.window.visibility === Window.FullScreen)
+            Window.window.showNormal()
+        else
+            Window.window.showMaximized()
+    }
+
+    function unitPresent() {
+        return cordex.isMosfetConnected() || cordex.isMosfetVirtual()
+    }
+
+    function pageSelected(page) {
+        hideInfoMessage()
+
+        if (unitPresent()) {
+            if (mosfet.firmwareEdition() !== "expert"
+                    || mosfet.getSetting(SL.Settings.PROFILABILITY) === 1)
+                topBarBox.profileBarShown = false
+            else if (Navigation.profileBarPages.indexOf(page) >= 0)
+                topBarBox.profileBarShown = true
+            else if (Navigation.profileBarHiddenPages.indexOf(page) >= 0)
+                topBarBox.profileBarShown = false
+        }
+
+        if (Navigation.previewBarPages.indexOf(page) >= 0) {
+            if (cordex.isMosfetVirtual())
+                topBarBox.previewBarShown = true
+        } else if (Navigation.previewBarHiddenPages.indexOf(page) >= 0) {
+            topBarBox.previewBarShown = false
+        }
+
+        d.statisticsBarOnPage = page === "statistics"
+        topBarBox.diagnosticsBarShown = page === "diagnostics" && mosfet.isDetected()
+
+        if (page === "choosedevice") {
+            topBarBox.addDeviceBarShown = chooseDevicePage.getPage() !== "deviceEdition"
+                    && chooseDevicePage.enableAddDevice
+        } else {
+            topBarBox.addDeviceBarShown = false
+            topBarBox.addDeviceBar.currentSelection = "connect"
+        }
+
+        if (page === "device_details") {
+            topBarBox.firmwareTypeBarShown =
+                    deviceDetailsPage.getPage() === "availableFirmwareListPage"
+        } else {
+            topBarBox.firmwareTypeBarShown = false
+            topBarBox.firmwareTypeBar.currentSelection = "standard"
+            deviceDetailsPage.firmwareType = "standard"
+        }
+
+        var toolbar = Navigation.toolbars[page]
+        if (toolbar === undefined) {
+            topBarBox.toolbar.contextMenuType = "none"
+            return
+        }
+        topBarBox.toolbar.contextMenuType = toolbar.context
+        topBarBox.toolbar.backButtonVisible = toolbar.back
+        if (page === "account")
+            topBarBox.toolbar.contextMenuEnabled = false
+        if (page === "privacy")
+            topBarBox.toolbar.titleText = app.userAccount.isLogged()
+                    ? Navigation.privacyTitleSignedIn : Navigation.privacyTitleSignedOut
+        else
+            topBarBox.toolbar.titleText = toolbar.title
+    }
+
+    function onContextButton() {
+        var page = leftColumn.applicationMenu.getPage()
+        if (page === "dashboard")
+            showPage("mail")
+        else if (page === "account")
+            accountPage.editRequest()
+        else if (pageGroup.currentItem && typeof pageGroup.currentItem.openMenu === "function")
+            pageGroup.currentItem.openMenu()
+    }
+
+    function onBackButton() {
+        var page = pageGroup.currentPage
+        var subPage
+        if (page === "cordex_details") {
+            if (cordexDetailsPage.getPage() === "availableFirmwareListPage")
+                cordexDetailsPage.setPage("detailsPage")
+            else
+                showPage("dashboard")
+        } else if (page === "mail") {
+            showPage("dashboard")
+        } else if (page === "choosedevice") {
+            subPage = chooseDevicePage.getPage()
+            if (subPage === "addDevice" || subPage === "previewDevice") {
+                showPage("dashboard")
+                topBarBox.addDeviceBar.currentSelection = "connect"
+            } else if (subPage === "previewEdition") {
+                topBarBox.toolbar.titleText = "newDevice_name"
+                chooseDevicePage.setPage("previewDevice")
+            } else {
+                chooseDevicePage.setPage(chooseDevicePage.enableAddDevice ? "addDevice"
+                                                                          : "previewDevice")
+            }
+        } else if (page === "report") {
+            showPage("diagnostics")
+        } else if (Navigation.preferencesChildPages.indexOf(page) >= 0) {
+            hideInfoMessage()
+            showPage("preferences")
+        } else if (page === "privacy") {
+            if (!app.userAccount.isLogged() || privacyPage.getPage() === "main")
+                showPage("preferences")
+            else
+                privacyPage.setPage("main")
+        } else if (page === "device_details") {
+            deviceDetailsPage.setPage("detailsPage")
+        } else if (page === "ecosystem") {
+            subPage = ecosystemPage.getPage()
+            if (subPage === "itemDetailsPage" || subPage === "registerPage") {
+                topBarBox.toolbar.titleText = "ecosystem_list_title"
+                ecosystemPage.setPage("mainPage")
+            } else {
+                showPage("preferences")
+            }
+        }
+    }
+
+    // The menu follows the device chosen in the drop-down menu.
+    function onSelectedDevice(device) {
+        deviceDetailsPage.thisDevice = device
+        var menu = leftColumn.applicationMenu
+        var previous = menu.getPage()
+        if (device === "none") {
+            deviceDetailsPage.firmwareType = "standard"
+            menu.model = Navigation.noDeviceMenu()
+            showPage("dashboard")
+        } else if (device === "mosfet") {
+            var name = mosfet.fullName()
+            if (name === "unknown_device" || name === "kestro" || name === "wavlet") {
+                menu.model = Navigation.basicDeviceMenu()
+                showPage("dashboard")
+                return
+            }
+            var usable = mosfet.isVirtual() || (mosfet.hasExpertEepromStructure()
+                                                && !mosfet.isLocked() && !mosfet.isInBootloader())
+            menu.model = Navigation.unitMenu(usable)
+            if (usable)
+                showPage(previous)
+            else
+                showPage(previous === "diagnostics" ? "diagnostics" : "dashboard")
+        } else if (device === "wavlet" || device === "tallo" || device === "orvbt") {
+            var bluetoothMenu = Navigation.basicDeviceMenu()
+            menu.model = bluetoothMenu
+            showPage(Navigation.menuHolds(bluetoothMenu, previous) ? previous : "dashboard")
+        }
+    }
+
+    function onAddDeviceRequested() {
+        chooseDevicePage.setPage(chooseDevicePage.enableAddDevice ? "addDevice" : "previewDevice")
+        showPage("choosedevice")
+    }
+
+    function onDeviceDetailsSubPage(subPage) {
+        var toolbar = topBarBox.toolbar
+        if (subPage === "detailsPage") {
+            toolbar.backButtonVisible = false
+            toolbar.titleText = "device_action_details"
+            topBarBox.firmwareTypeBarShown = false
+        } else if (subPage === "availableFirmwareListPage") {
+            toolbar.backButtonVisible = true
+            toolbar.titleText = "dashboard_firmwareVersion_title"
+            var list = mosfet.talloReadyFirmwareList
+            topBarBox.firmwareTypeBarShown = list !== undefined && list !== null && list.length > 0
+        } else if (subPage === "certificationsPage") {
+            toolbar.backButtonVisible = true
+            toolbar.titleText = "dashboard_certifications_title"
+            topBarBox.firmwareTypeBarShown = false
+        }
+    }
+
+    function setProfileOfPages(profile) {
+        generalPage.profile = profile
+        triggerPage.profile = profile
+        selectorPage.profile = profile
+        magazinePage.profile = profile
+        mosfet.updateProfile(profile)
+    }
+
+    QtObject {
+        id: d
+        property bool statisticsBarOnPage: false
+    }
 
     PageGroup {
         id: pageGroup
@@ -17,18 +271,45 @@ Item {
         id: pageArea
         objectName: "pageArea"
         anchors.fill: parent
-        anchors.leftMargin: 300
-        anchors.topMargin: 84
+        anchors.leftMargin: leftColumn.width
+        anchors.topMargin: topBarBox.height
 
         DashboardPage {
             id: dashboardPage
             group: pageGroup
             parentYPosition: pageArea.y
+            onMosfetReplicaNameChanged: leftColumn.deviceDropdownMenu.addDeviceToList(
+                                            "mosfet", "n1w", name, mosfet.firmwareEdition())
+            onThisDeviceButtonClicked: {
+                if (thisDevice === "cordex") {
+                    if (cordex.isConnected())
+                        mainScreen.showPage("cordex_details")
+                    else
+                        mainScreen.showNotification("info", "preview_unavailableIn", "misc_close",
+                                                    "none")
+                    return
+                }
+                leftColumn.deviceDropdownMenu.selectDeviceFromList(thisDevice)
+                mainScreen.showPage("device_details")
+            }
+            onGoToAvailableFirmwareList: {
+                mainScreen.showPage("device_details")
+                deviceDetailsPage.setPage("availableFirmwareListPage")
+            }
+            onGoToCordexAvailableFirmwareList: {
+                mainScreen.showPage("cordex_details")
+                cordexDetailsPage.setPage("availableFirmwareListPage")
+            }
+            onAddDeviceButtonClicked: mainScreen.onAddDeviceRequested()
         }
         GeneralPage {
             id: generalPage
             group: pageGroup
             parentYPosition: pageArea.y
+            onDefaultProfileChanged: {
+                topBarBox.profileBar.activeProfile = profile
+                topBarBox.profileBar.setProfile(profile)
+            }
         }
         TriggerPage {
             id: triggerPage
@@ -49,36 +330,67 @@ Item {
             id: statisticsPage
             group: pageGroup
             parentYPosition: pageArea.y
+            onCurrentPageChanged: topBarBox.statisticsBar.currentSelection = currentPage
         }
         DiagnosticsPage {
             id: diagnosticsPage
             group: pageGroup
             parentYPosition: pageArea.y
+            onSendReport: mainScreen.showPage("report")
         }
         MailPage {
             id: mailPage
             group: pageGroup
             parentYPosition: pageArea.y
+            onOpenInbox: mainScreen.showPage("mail")
         }
         ChooseDevicePage {
             id: chooseDevicePage
             group: pageGroup
+            onCloseChoosePreview: {
+                mainScreen.showPage("dashboard")
+                topBarBox.addDeviceBar.currentSelection = "connect"
+                topBarBox.addDeviceBarShown = false
+            }
+            onSubPageSelected: {
+                topBarBox.addDeviceBarShown = (subPage === "addDevice"
+                                               || subPage === "previewDevice") && enableAddDevice
+                if (subPage === "cordexTroubleshooting")
+                    topBarBox.toolbar.titleText = "usb_troubleshooting_name"
+            }
+            onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
         }
         PreferencesPage {
             id: preferencesPage
             group: pageGroup
+            onLogoutButton: mainScreen.userLogout()
+            onAccountButton: mainScreen.showPage("account")
+            onHelpButton: mainScreen.showPage("help")
+            onAboutButton: mainScreen.showPage("about")
+            onFeedbackButton: mainScreen.showPage("feedback")
+            onLicenseButton: mainScreen.showPage("license")
+            onLanguageButton: mainScreen.showPage("language")
+            onEcosystemButton: mainScreen.showPage("ecosystem")
+            onPrivacyButton: {
+                privacyPage.setPage(app.userAccount.isLogged() ? "main" : "privacy_policy")
+                mainScreen.showPage("privacy")
+            }
         }
         ReportPage {
             id: reportPage
             group: pageGroup
+            onClosePage: mainScreen.showPage("diagnostics")
         }
         AccountPage {
             id: accountPage
             group: pageGroup
+            onUserIdentificationNameChanged: mainScreen.updateDisplayName()
+            onSaveButtonEnableChanged: topBarBox.toolbar.contextMenuEnabled = state
         }
         HelpPage {
             id: helpPage
             group: pageGroup
+            onGoToDiagnostics: mainScreen.showPage("diagnostics")
         }
         AboutPage {
             id: aboutPage
@@ -87,6 +399,7 @@ Item {
         FeedbackPage {
             id: feedbackPage
             group: pageGroup
+            onClosePage: mainScreen.showPage("preferences")
         }
         LicensePage {
             id: licensePage
@@ -95,6 +408,7 @@ Item {
         PrivacyPage {
             id: privacyPage
             group: pageGroup
+            onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
         }
         LanguagePage {
             id: languagePage
@@ -107,14 +421,107 @@ Item {
         CordexDetailsPage {
             id: cordexDetailsPage
             group: pageGroup
+            onForceReturnToDashboard: mainScreen.showPage("dashboard")
         }
         EcosystemPage {
             id: ecosystemPage
             group: pageGroup
+            onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
         }
         DeviceDetailsPage {
             id: deviceDetailsPage
             group: pageGroup
+            onSubPageSelected: mainScreen.onDeviceDetailsSubPage(subPage)
+            onReturnToDashboardRequested: {
+                if (reason !== "disconnect_request")
+                    return
+                mainScreen.showPage("dashboard")
+                mainScreen.showNotification("info", "misc_notificationBar_deviceDisconnected",
+                                            "misc_close", "none")
+            }
         }
+
+        // NOTIFICATION BAR: the 80 px notification bar lies here, along the page area's bottom
+        // edge and above the pages.
+        Item {
+            id: notificationBarSlot
+            objectName: "notificationBarSlot"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 80
+            z: 1
+        }
+    }
+
+    TopBarBox {
+        id: topBarBox
+        objectName: "topBarBox"
+        anchors.top: parent.top
+        anchors.left: leftColumn.right
+        anchors.right: parent.right
+        statisticsBarShown: d.statisticsBarOnPage && statisticsPage.electricalVisibility
+
+        toolbar.windowButtonsVisible: !mainScreen.macOS
+        toolbar.windowFullScreen: Window.visibility === Window.FullScreen
+        toolbar.onMenuClicked: mainScreen.onContextButton()
+        toolbar.onBackClicked: mainScreen.onBackButton()
+        toolbar.onCloseClicked: mainScreen.exitApplication()
+        toolbar.onMaximizeClicked: mainScreen.toggleMaximized()
+        toolbar.onMinimizeClicked: mainScreen.minimizeWindow()
+
+        profileBar.onProfileChanged: mainScreen.setProfileOfPages(profile)
+        statisticsBar.onSelectionChanged: statisticsPage.setPage(selection)
+        diagnosticsBar.onSelectionChanged: diagnosticsPage.selectedPage = selection
+        addDeviceBar.onSelectionChanged: {
+            if (selection === "connect")
+                chooseDevicePage.setPage("addDevice")
+            else if (selection === "preview")
+                chooseDevicePage.setPage("previewDevice")
+        }
+        firmwareTypeBar.onSelectionChanged: deviceDetailsPage.firmwareType = selection
+    }
+
+    LeftColumn {
+        id: leftColumn
+        objectName: "leftColumn"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        macWindowButtons: mainScreen.macOS
+
+        onUserBoxClicked: {
+            mainScreen.showPage("preferences")
+            if (app.userAccount.isLogged())
+                app.userAccount.requestEcosystemData()
+        }
+        onCloseClicked: mainScreen.exitApplication()
+        onMinimizeClicked: mainScreen.minimizeWindow()
+        onMaximizeClicked: mainScreen.toggleMaximized()
+
+        deviceDropdownMenu.onCurrentSelectedDeviceChanged: mainScreen.onSelectedDevice(currentSelectedDevice)
+        deviceDropdownMenu.onAddDeviceButtonClicked: mainScreen.onAddDeviceRequested()
+        applicationMenu.onPageModified: {
+            pageGroup.currentPage = value
+            mainScreen.pageSelected(value)
+        }
+    }
+
+    Connections {
+        target: app.userAccount
+        function onLoginSuccess() { mainScreen.updateDisplayName() }
+        function onEditSuccess() { mainScreen.updateDisplayName() }
+        function onLogoutSuccess(forced) { mainScreen.updateDisplayName() }
+    }
+
+    Connections {
+        target: app.inbox
+        function onUpdateUnreadCounter(count) { topBarBox.toolbar.unreadCount = count }
+    }
+
+    Component.onCompleted: {
+        updateDisplayName()
+        leftColumn.applicationMenu.model = Navigation.noDeviceMenu()
+        showPage("dashboard")
     }
 }
