@@ -499,7 +499,9 @@ Item {
         onMinimizeClicked: mainScreen.minimizeWindow()
         onMaximizeClicked: mainScreen.toggleMaximized()
 
-        deviceDropdownMenu.onCurrentSelectedDeviceChanged: mainScreen.onSelectedDevice(currentSelectedDevice)
+        deviceDropdownMenu.onCurrentSelectedDeviceChanged: {
+            mainScreen.onSelectedDevice(currentSelectedDevice)
+        }
         deviceDropdownMenu.onAddDeviceButtonClicked: mainScreen.onAddDeviceRequested()
         applicationMenu.onPageModified: {
             pageGroup.currentPage = value

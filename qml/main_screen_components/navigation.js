@@ -16,7 +16,8 @@ var toolbars = {
     "mail":           { context: "none", back: true,  title: QT_TRID_NOOP("veldaMail_name") },
     "choosedevice":   { context: "none", back: true,  title: QT_TRID_NOOP("newDevice_name") },
     "preferences":    { context: "none", back: false, title: QT_TRID_NOOP("preferences_name") },
-    "report":         { context: "none", back: true,  title: QT_TRID_NOOP("manualReport_sendReport") },
+    "report":         { context: "none", back: true,
+                        title: QT_TRID_NOOP("manualReport_sendReport") },
     "account":        { context: "ok",   back: true,  title: QT_TRID_NOOP("account_myAccount") },
     "help":           { context: "none", back: true,  title: QT_TRID_NOOP("help_name") },
     "about":          { context: "none", back: true,  title: QT_TRID_NOOP("about_name") },
@@ -25,7 +26,8 @@ var toolbars = {
     "privacy":        { context: "none", back: true,  title: "" },
     "language":       { context: "none", back: true,  title: QT_TRID_NOOP("languages_name") },
     "asg_calculator": { context: "none", back: false, title: QT_TRID_NOOP("asgCalculator_name") },
-    "device_details": { context: "none", back: false, title: QT_TRID_NOOP("device_action_details") },
+    "device_details": { context: "none", back: false,
+                        title: QT_TRID_NOOP("device_action_details") },
     "cordex_details": { context: "none", back: true,  title: QT_TRID_NOOP("devices_cordex_name") },
     "ecosystem":      { context: "none", back: true,  title: QT_TRID_NOOP("ecosystem_list_title") }
 }
