@@ -9,6 +9,11 @@ Item {
 
     readonly property alias pageGroup: pageGroup
 
+    // The user signs out; the main window shows the login page.
+    signal userLogout()
+    // The window's close buttons: the main window asks the window to close.
+    signal exitApplication()
+
     PageGroup {
         id: pageGroup
     }
