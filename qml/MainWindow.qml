@@ -99,7 +99,9 @@ Item {
             anchors.bottom: parent.bottom
         }
 
-        Component.onCompleted: mainWindow.recordLegalVersions()
+        // Only after the sign-in form has made its own start-up check on the versions as
+        // they were recorded, so that one of the two asks for the silent sign-in, never both.
+        Component.onCompleted: Qt.callLater(mainWindow.recordLegalVersions)
     }
 
     Connections {
