@@ -32,6 +32,12 @@ void UserAccount::loginRequest(QString email, QString password, QString type)
     Q_UNUSED(type)
 }
 
+void UserAccount::storedLoginRequest()
+{
+    // The stored password lives in the platform credential store, which comes with the
+    // sign-in; until then there is nothing to sign in with.
+}
+
 void UserAccount::skipRegistrationRequest()
 {
     emit loginSkipped();

@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE bool isLogged() const { return loggedIn; }
     // type "L": e-mail and password, "G": Google; answered by loginSuccess or loginFailed.
     Q_INVOKABLE void loginRequest(QString email, QString password, QString type);
+    // The silent sign-in at start with the stored e-mail, origin and password; the password
+    // never leaves this object.
+    Q_INVOKABLE void storedLoginRequest();
     // Goes on without an account: loginSkipped, then the wired port scan is switched on.
     Q_INVOKABLE void skipRegistrationRequest();
     // Ends the session: Account/Online "false", logoutSuccess(forced), the wired port scan off.

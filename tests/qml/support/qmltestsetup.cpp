@@ -2,6 +2,8 @@
 
 #include "applicationidentity.h"
 #include "applicationobjects.h"
+#include "serialportmanager.h"
+#include "qmlemulator.h"
 #include "qmlutilitytypes.h"
 #include "translation.h"
 #include "valuetypes.h"
@@ -28,7 +30,7 @@ Item {
 
 } // namespace
 
-QmlTestSetup::QmlTestSetup() = default;
+QmlTestSetup::QmlTestSetup(bool withEmulator) : withEmulator(withEmulator) {}
 QmlTestSetup::~QmlTestSetup() = default;
 
 void QmlTestSetup::applicationAvailable()
@@ -43,6 +45,13 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
     releaseObjects();
     registerValueTypes();
     registerQmlTypes();
+    if (withEmulator) {
+        emulator = std::make_unique<QmlEmulator>();
+        if (!emulator->isReady())
+            qWarning("the emulated adapter has no pseudo-terminal");
+        qputenv(SerialPortManager::adapterPortsVariable, emulator->portName().toLocal8Bit());
+        engine->rootContext()->setContextProperty(QStringLiteral("emulator"), emulator.get());
+    }
     objects = std::make_unique<ApplicationObjects>();
     translation = std::make_unique<Translation>(
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()), engine);
@@ -73,4 +82,6 @@ void QmlTestSetup::releaseObjects()
     shellComponent.reset();
     translation.reset();
     objects.reset();
+    // The station has let go of the port before the adapter goes.
+    emulator.reset();
 }

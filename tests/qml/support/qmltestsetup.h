@@ -5,6 +5,7 @@
 #include <memory>
 
 class ApplicationObjects;
+class QmlEmulator;
 class QQmlEngine;
 class QQmlComponent;
 class Translation;
@@ -12,11 +13,15 @@ class Translation;
 // The set-up of every Qt Quick Test binary: the program's value and QML types, the program's
 // own object graph with the context properties the program sets, and the ids the shell files
 // look up (the window and its font loader).
+//
+// With an emulator (a binary's option), each test file also gets an emulated Cordex adapter on
+// a pseudo-terminal, made before the object graph and named in the adapter-port variable, so
+// that the station's port scan finds it; QML reaches it as the context object "emulator".
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
 public:
-    QmlTestSetup();
+    explicit QmlTestSetup(bool withEmulator = false);
     ~QmlTestSetup() override;
 
 public slots:
@@ -27,6 +32,8 @@ public slots:
 private:
     void releaseObjects();
 
+    const bool withEmulator;
+    std::unique_ptr<QmlEmulator> emulator;
     std::unique_ptr<ApplicationObjects> objects;
     std::unique_ptr<Translation> translation;
     std::unique_ptr<QQmlComponent> shellComponent;

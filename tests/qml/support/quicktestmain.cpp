@@ -3,7 +3,18 @@
 
 #include <QtQuickTest>
 
+#ifndef VELDA_QUICK_TEST_WITH_EMULATOR
+#define VELDA_QUICK_TEST_WITH_EMULATOR 0
+#endif
+
+// The set-up of this binary, with or without the emulated adapter.
+class QuickTestSetup : public QmlTestSetup
+{
+public:
+    QuickTestSetup() : QmlTestSetup(VELDA_QUICK_TEST_WITH_EMULATOR) {}
+};
+
 // One more level of expansion, so that the test's name is the binary's, not the macro's.
-#define VELDA_QUICK_TEST_MAIN(name) QUICK_TEST_MAIN_WITH_SETUP(name, QmlTestSetup)
+#define VELDA_QUICK_TEST_MAIN(name) QUICK_TEST_MAIN_WITH_SETUP(name, QuickTestSetup)
 
 VELDA_QUICK_TEST_MAIN(VELDA_QUICK_TEST_NAME)
