@@ -263,11 +263,6 @@ Item {
         property bool statisticsBarOnPage: false
     }
 
-    // The user signs out; the main window shows the login page.
-    signal userLogout()
-    // The window's close buttons: the main window asks the window to close.
-    signal exitApplication()
-
     PageGroup {
         id: pageGroup
     }
