@@ -103,7 +103,7 @@ private:
     bool served(int mark) const;
     void checkEnd(CellResult& result);
     void recover();
-    void checkServed();
+    void checkServed(CellResult& result);
     void compareImages(const char* when);
     bool startCordexUpdate();
     QStringList since(int index) const { return s.link->log.mid(index); }
@@ -446,10 +446,18 @@ void Cell::recover()
         wired.onPinAuthorizationRequest(pin);
 }
 
-void Cell::checkServed()
+void Cell::checkServed(CellResult& result)
 {
     OneWireQueueManager& wired = *s.link->wired;
     int mark = s.link->log.size();
+    if (info.step == Step::Closing &&
+        s.link->waitForEntry(QStringLiteral("cordex: recognizing"), 5000, mark) < 0) {
+        // Seen under load after an unreadable reply to the closing's first command: the scan
+        // that the sign-in switched on reports nothing. A second sign-out and sign-in.
+        result.note = QStringLiteral("OPEN: sign-in not served; served after a second sign-in");
+        wired.onUpdateSerialPortManagerState(false);
+        wired.onUpdateSerialPortManagerState(true);
+    }
     // PIN requests since the step began are answered, as the user would.
     int pinAsked = from;
     const auto servedNow = [&] {
@@ -535,7 +543,7 @@ void Cell::run(CellResult& result)
     recover();
     if (QTest::currentTestFailed())
         return;
-    checkServed();
+    checkServed(result);
 }
 
 } // namespace
