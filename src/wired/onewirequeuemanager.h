@@ -123,6 +123,9 @@ private:
     void saveSettings(QList<OneWireCommand>& commands);
     void settingsWritten();
     void settingWriteFailed();
+    // Reports the running settings operation as failed when it ends without its own result
+    // (report false: its result is on the way), and marks it ended.
+    void endSettingsOperation(bool report);
     void readBackImage(QList<OneWireCommand>& commands, int failureAction);
     void restoreFactorySettings(QList<OneWireCommand>& commands);
     void restoreDefaultSettings(QList<OneWireCommand>& commands);
@@ -176,4 +179,7 @@ private:
     DeviceCommandSet commandSet;
     // The serial port manager last reported the port open.
     bool portOpen = false;
+    // The result action that reports the running settings operation's failure; 0 when none
+    // runs.
+    int unfinishedSettingsAction = 0;
 };
