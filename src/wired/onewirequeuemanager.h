@@ -172,6 +172,9 @@ private:
     OneWireCommand unitProbeCommand(const Mosfet& current);
 
     bool exitRequested = false;
+    // The port scan that sign-in and sign-out last asked for; a sign-in that arrives while a
+    // sign-out still closes the link switches the scan back on once the link is closed.
+    bool scanWanted = false;
     bool exitEnded = false;
     QueueController queueController;
     Cordex* const cordex;

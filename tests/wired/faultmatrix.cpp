@@ -103,7 +103,7 @@ private:
     bool served(int mark) const;
     void checkEnd(CellResult& result);
     void recover();
-    void checkServed(CellResult& result);
+    void checkServed();
     void compareImages(const char* when);
     bool startCordexUpdate();
     QStringList since(int index) const { return s.link->log.mid(index); }
@@ -446,18 +446,14 @@ void Cell::recover()
         wired.onPinAuthorizationRequest(pin);
 }
 
-void Cell::checkServed(CellResult& result)
+void Cell::checkServed()
 {
     OneWireQueueManager& wired = *s.link->wired;
     int mark = s.link->log.size();
-    if (info.step == Step::Closing &&
-        s.link->waitForEntry(QStringLiteral("cordex: recognizing"), 5000, mark) < 0) {
-        // Seen under load after an unreadable reply to the closing's first command: the scan
-        // that the sign-in switched on reports nothing. A second sign-out and sign-in.
-        result.note = QStringLiteral("OPEN: sign-in not served; served after a second sign-in");
-        wired.onUpdateSerialPortManagerState(false);
-        wired.onUpdateSerialPortManagerState(true);
-    }
+    // A sign-in after the sign-out is served even when it came while the link was still closing.
+    if (info.step == Step::Closing)
+        QVERIFY2(s.link->waitForEntry(QStringLiteral("cordex: recognizing"), 15000, mark) >= 0,
+                 qPrintable(brief()));
     // PIN requests since the step began are answered, as the user would.
     int pinAsked = from;
     const auto servedNow = [&] {
@@ -543,7 +539,7 @@ void Cell::run(CellResult& result)
     recover();
     if (QTest::currentTestFailed())
         return;
-    checkServed(result);
+    checkServed();
 }
 
 } // namespace
