@@ -37,7 +37,7 @@ Item {
         x: 20
         anchors.verticalCenter: messageText.verticalCenter
         source: root.iconSource(root.icon)
-        visible: source !== ""
+        visible: String(source) !== ""
     }
 
     Text {
