@@ -68,3 +68,8 @@ QString Configuration::firmwareKeyRecipe() const
 {
     return text(QStringLiteral("firmware"), QStringLiteral("keyRecipe"));
 }
+
+QString Configuration::organizationDomain() const
+{
+    return text(QStringLiteral("application"), QStringLiteral("organizationDomain"));
+}

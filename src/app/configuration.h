@@ -33,6 +33,9 @@ public:
 
     // [firmware] keyRecipe: the text form of FirmwareKeyRecipe.
     QString firmwareKeyRecipe() const;
+    // [application] organizationDomain: the maker's web domain, given to the framework as
+    // the organisation domain; empty when the key is missing.
+    QString organizationDomain() const;
 
 private:
     static QString fullKey(const QString& group, const QString& key);

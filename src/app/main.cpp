@@ -1,16 +1,26 @@
 #include "applicationidentity.h"
+#include "applicationobjects.h"
 #include "configuration.h"
 #include "firmwarekeyrecipe.h"
+#include "qmlutilitytypes.h"
+#include "terminationsignals.h"
+#include "translation.h"
+#include "valuetypes.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSslSocket>
 #include <QTextStream>
+#include <QWindow>
 
 namespace {
 
 // Installs the firmware key recipe of the configuration; without a valid one the program
 // runs on, but no firmware package decodes.
-void installKeyRecipe(const Configuration& configuration, QTextStream& errors)
+void installKeyRecipe(const Configuration& configuration)
 {
+    QTextStream errors(stderr);
     if (!configuration.errorString().isEmpty())
         errors << "velda: " << configuration.errorString() << '\n';
     QString error;
@@ -19,21 +29,48 @@ void installKeyRecipe(const Configuration& configuration, QTextStream& errors)
                << "; no firmware package can be decoded\n";
 }
 
+// Closes the root window as the user would, so that its closing hand-shake with the wired
+// link runs; the event loop ends with the last window.
+void closeRootWindow(QQmlApplicationEngine& engine)
+{
+    const QList<QObject*> roots = engine.rootObjects();
+    if (QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first()))
+        window->close();
+    else
+        QCoreApplication::quit();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // QML console output stays silent, whatever the environment said.
+    qputenv("QT_LOGGING_RULES", "qml=false");
+    QGuiApplication application(argc, argv);
+    TerminationSignals terminationSignals;
+
+    const Configuration configuration = Configuration::load();
     QCoreApplication::setOrganizationName(organizationName());
+    QCoreApplication::setOrganizationDomain(configuration.organizationDomain());
     QCoreApplication::setApplicationName(applicationName());
-    QCoreApplication::setApplicationVersion(applicationVersion());
+    installKeyRecipe(configuration);
 
-    QTextStream errors(stderr);
-    installKeyRecipe(Configuration::load(), errors);
-    errors.flush();
+    registerValueTypes();
+    registerQmlTypes();
+    QSslSocket::supportsSsl();
 
-    QTextStream out(stdout);
-    out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-        << "\nThis build holds the wired protocol layer; the window arrives with a later step.\n";
-    return 0;
+    ApplicationObjects objects;
+    QQmlApplicationEngine engine;
+    Translation translation(&application, &engine);
+    QObject::connect(&engine, &QQmlEngine::quit, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    setContextProperties(engine.rootContext(), &translation, objects);
+
+    engine.load(QUrl(QStringLiteral("qrc:/ApplicationWindow.qml")));
+    if (engine.rootObjects().isEmpty() || !engine.rootObjects().first())
+        return -1;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &engine,
+                     [&engine] { closeRootWindow(engine); });
+    objects.startThreads();
+    return application.exec();
 }

@@ -8,6 +8,7 @@
 #include "qquickroundedrectanglepainteditem.h"
 #include "selectorcalibration.h"
 #include "settingslist.h"
+#include "statementsmanager.h"
 #include "triggercalibration.h"
 
 #include <QQmlEngine>
@@ -25,4 +26,5 @@ void registerQmlTypes()
     qmlRegisterType<GradientBarHelper>("GradientBarHelper", 1, 0, "GradientBarHelper");
     qmlRegisterType<DeviceDropdownMenuHelper>("DeviceDropdownMenuHelper", 1, 0,
                                               "DeviceDropdownMenuHelper");
+    qmlRegisterType<StatementsManager>("StatementsManager", 1, 0, "StatementsManager");
 }

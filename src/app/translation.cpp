@@ -3,10 +3,10 @@
 #include "savedlanguage.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QTranslator>
 
-Translation::Translation(QGuiApplication* application, QQmlApplicationEngine* engine)
+Translation::Translation(QGuiApplication* application, QQmlEngine* engine)
     : QObject(nullptr), translator(nullptr), application(application), engine(engine)
 {
     const QString folder = translationFolder();

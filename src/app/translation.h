@@ -4,7 +4,7 @@
 #include <QString>
 
 class QGuiApplication;
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QTranslator;
 
 // The interface language of the running program (the QML context object "translation"). The
@@ -14,7 +14,7 @@ class Translation : public QObject
 {
     Q_OBJECT
 public:
-    Translation(QGuiApplication* application, QQmlApplicationEngine* engine);
+    Translation(QGuiApplication* application, QQmlEngine* engine);
 
     Q_INVOKABLE void changeLanguage(const QString& language);
     Q_INVOKABLE QString getCurrentLanguage() const;
@@ -29,6 +29,6 @@ private:
 
     QTranslator* translator;
     QGuiApplication* application;
-    QQmlApplicationEngine* engine;
+    QQmlEngine* engine;
     QString currentLanguage;
 };

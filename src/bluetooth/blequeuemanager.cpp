@@ -1,5 +1,9 @@
 #include "blequeuemanager.h"
 
+#include "devicemanager.h"
+
+#include <QBluetoothAddress>
+
 BleQueueManager::BleQueueManager(DeviceManager* deviceManager, QObject* parent)
     : QObject(parent), deviceManager(deviceManager), wavlet(deviceManager), orvBt(deviceManager)
 {
@@ -19,9 +23,58 @@ BleQueueManager::BleQueueManager(DeviceManager* deviceManager, QObject* parent)
 
 BleQueueManager::~BleQueueManager() = default;
 
-// The pairing request of a successful connection comes with the pairing store.
+BleDevice* BleQueueManager::familyRecord(const QString& deviceType) const
+{
+    if (deviceType == QLatin1String("wavlet"))
+        return &deviceManager->wavletBleDevice();
+    if (deviceType == QLatin1String("tallo"))
+        return &deviceManager->talloBleDevice();
+    if (deviceType == QLatin1String("orvbt"))
+        return &deviceManager->orvBtBleDevice();
+    return nullptr;
+}
+
+void BleQueueManager::onConnectionRequest(QString deviceType, QBluetoothDeviceInfo device,
+                                          QString pin)
+{
+    BleDevice* record = familyRecord(deviceType);
+    if (!record)
+        return;
+    record->pin = pin;
+    record->address = device.address().toString();
+    const QString advertised = device.name();
+    if (deviceType != QLatin1String("orvbt")) {
+        record->name = advertised;
+    } else if (advertised.size() < 6) {
+        record->serialNumber = QStringLiteral("UNKNOWN");
+        record->firmware.edition = 3;
+    } else {
+        record->serialNumber = advertised.right(6);
+        record->name = QStringLiteral("ORVIK II ") + record->serialNumber;
+        switch (advertised.size() > 4 ? advertised.at(4).unicode() : 0) {
+        case 'B': record->firmware.edition = 0; break;
+        case 'A': record->firmware.edition = 1; break;
+        case 'E': record->firmware.edition = 2; break;
+        default: record->firmware.edition = 3; break;
+        }
+    }
+    // Starting the family's connection needs its GATT client, which comes with the Bluetooth
+    // links; no connection starts yet.
+}
+
+void BleQueueManager::onDisconnectRequest(QString deviceType)
+{
+    // Disconnecting needs the family's GATT client, which comes with the Bluetooth links;
+    // nothing is connected yet.
+    Q_UNUSED(deviceType)
+}
+
 void BleQueueManager::onUpdateDeviceState(QString deviceType, QString state, QString data)
 {
+    const BleDevice* record = familyRecord(deviceType);
+    if (record && state == QLatin1String("connected"))
+        emit pairDeviceRequest(record->address, record->name, record->serialNumber, record->pin,
+                               static_cast<unsigned int>(record->deviceTypeId));
     emit updateDeviceStatus(deviceType, state, false);
     emit deviceStateChanged(deviceType, state, data);
 }

@@ -3,14 +3,18 @@
 #include "orvbtqueuemanager.h"
 #include "wavletqueuemanager.h"
 
+#include <QBluetoothDeviceInfo>
 #include <QObject>
+#include <QString>
 #include <QVariantMap>
 
+class BleDevice;
 class DeviceManager;
 
 // The one way into the Bluetooth link families: it holds their queue managers and passes
-// their state, sensor and upload reports on. Connections, pairing and the families' own work
-// come with the Bluetooth links; until then nothing reports through it.
+// their state, sensor and upload reports on, and asks the pairing store to remember every
+// device that connected. The families' own connections come with the Bluetooth links; until
+// then nothing reports through it.
 class BleQueueManager : public QObject
 {
     Q_OBJECT
@@ -27,11 +31,20 @@ signals:
     void updateSensorsData(QVariantMap data);
     void getWavletFirmwareInfo();
     void deviceStateChanged(QString deviceType, QString state, QString data);
+    void pairDeviceRequest(QString address, QString deviceName, QString serialNumber, QString pin,
+                           unsigned int id);
 
 public slots:
+    // deviceType "wavlet", "tallo" or "orvbt": the chosen device and PIN go into that family's
+    // record, and the family connects to it.
+    void onConnectionRequest(QString deviceType, QBluetoothDeviceInfo device, QString pin);
+    void onDisconnectRequest(QString deviceType);
     void onUpdateDeviceState(QString deviceType, QString state, QString data);
 
 private:
+    // The device record of a Bluetooth family; null for any other type.
+    BleDevice* familyRecord(const QString& deviceType) const;
+
     DeviceManager* const deviceManager;
     WavletQueueManager wavlet;
     OrvBtQueueManager orvBt;

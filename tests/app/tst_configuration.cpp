@@ -1,5 +1,6 @@
 #include "configuration.h"
 #include "firmwarekeyrecipe.h"
+#include "waitfor.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,8 +18,10 @@ private slots:
     void shippedTemplateHoldsValidRecipe();
     void programReportsBadRecipe();
     void programReadsTemplateBesideIt();
+    void organizationDomainFromTemplate();
 
 private:
+    QByteArray runProgram(const QProcessEnvironment& environment, const QByteArray& awaitedError);
     QString write(const QString& name, const QByteArray& text);
     QTemporaryDir m_dir;
 };
@@ -98,34 +101,72 @@ void TestConfiguration::shippedTemplateHoldsValidRecipe()
              qPrintable(error));
 }
 
+// Starts the program with its window on the offscreen platform, waits until it has run for a
+// while (or has written the expected text), ends it as a termination signal does and returns
+// what it wrote to its error output.
+QByteArray TestConfiguration::runProgram(const QProcessEnvironment& environment,
+                                         const QByteArray& awaitedError)
+{
+    QProcess program;
+    QProcessEnvironment env = environment;
+    env.insert("QT_QUICK_BACKEND", "software");
+    // The offscreen platform never frees its screen; the program's own leak check runs in the
+    // start-up test, on a real display.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VELDA_PROGRAM), QStringList());
+    if (!program.waitForStarted(10000))
+        return "not started";
+    QByteArray errors;
+    waitFor(
+        [&] {
+            errors += program.readAllStandardError();
+            return program.state() == QProcess::NotRunning
+                || (!awaitedError.isEmpty() && errors.contains(awaitedError));
+        },
+        awaitedError.isEmpty() ? 1500 : 30000);
+    if (program.state() == QProcess::NotRunning)
+        return errors + "\nended by itself";
+    program.terminate();
+    if (!program.waitForFinished(15000))
+        return errors + "\ndid not end";
+    errors += program.readAllStandardError();
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return errors + "\nexit code " + QByteArray::number(program.exitCode());
+    return errors;
+}
+
 void TestConfiguration::programReportsBadRecipe()
 {
     const QString path = write("bad.conf", "[firmware]\nkeyRecipe = \"v1; v2\"\n");
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VELDA_CONFIG", path);
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VELDA_PROGRAM), QStringList());
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitCode(), 0);
-    QVERIFY(program.readAllStandardOutput().startsWith("Nortak Control Station 3.6.0\n"));
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
-    QVERIFY2(errors.contains(path + ": the key recipe needs 16 byte expressions"),
+    const QByteArray expected = (path + ": the key recipe needs 16 byte expressions").toUtf8();
+    const QString errors = QString::fromUtf8(runProgram(environment, expected));
+    QVERIFY2(errors.contains(QString::fromUtf8(expected)), qPrintable(errors));
+    QVERIFY2(errors.contains("no firmware package can be decoded"), qPrintable(errors));
+    QVERIFY2(!errors.contains("exit code") && !errors.contains("ended by itself"),
              qPrintable(errors));
-    QVERIFY(errors.contains("no firmware package can be decoded"));
 }
 
 void TestConfiguration::programReadsTemplateBesideIt()
 {
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("VELDA_CONFIG");
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VELDA_PROGRAM), QStringList());
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(program.readAllStandardError(), QByteArray());
-    QVERIFY(program.readAllStandardOutput().startsWith("Nortak Control Station 3.6.0\n"));
+    const QByteArray errors = runProgram(environment, QByteArray());
+    QVERIFY2(!errors.contains("velda:"), errors.constData());
+    QVERIFY2(!errors.contains("exit code") && !errors.contains("ended by itself")
+                 && !errors.contains("not started"),
+             errors.constData());
+}
+
+void TestConfiguration::organizationDomainFromTemplate()
+{
+    QCOMPARE(Configuration(QStringLiteral(VELDA_TEMPLATE)).organizationDomain(),
+             QStringLiteral("nortak.example"));
+    QCOMPARE(Configuration(write("nodomain.conf", "[firmware]\nkeyRecipe = v1\n"))
+                 .organizationDomain(),
+             QString());
 }
 
 QTEST_GUILESS_MAIN(TestConfiguration)

@@ -1,9 +1,12 @@
 #include "qmltestsetup.h"
 
 #include "applicationidentity.h"
+#include "applicationobjects.h"
 #include "qmlutilitytypes.h"
+#include "translation.h"
+#include "valuetypes.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -36,7 +39,16 @@ void QmlTestSetup::applicationAvailable()
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
 {
+    // Each test file gets a fresh engine, and with it a fresh object graph.
+    releaseObjects();
+    registerValueTypes();
     registerQmlTypes();
+    objects = std::make_unique<ApplicationObjects>();
+    translation = std::make_unique<Translation>(
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()), engine);
+    setContextProperties(engine->rootContext(), translation.get(), *objects);
+    objects->startThreads();
+
     shellComponent = std::make_unique<QQmlComponent>(engine);
     shellComponent->setData(shellSource, QUrl(QStringLiteral("qrc:/TestShell.qml")));
     shell.reset(shellComponent->create());
@@ -52,6 +64,13 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
 
 void QmlTestSetup::cleanupTestCase()
 {
+    releaseObjects();
+}
+
+void QmlTestSetup::releaseObjects()
+{
     shell.reset();
     shellComponent.reset();
+    translation.reset();
+    objects.reset();
 }

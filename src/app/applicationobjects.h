@@ -1,0 +1,90 @@
+#pragma once
+
+#include "applicationmanager.h"
+#include "blequeuemanager.h"
+#include "devicecontroller.h"
+#include "devicemanager.h"
+#include "devicenetworkmanager.h"
+#include "networkcommunication.h"
+#include "networkcommunicationmanager.h"
+#include "onewirequeuemanager.h"
+#include "serialportmanager.h"
+
+#include <QPointer>
+#include <QThread>
+
+class QQmlContext;
+class Translation;
+
+// The program's long-lived objects, built in dependency order: the serial and network
+// threads, the network transport and the serial port manager (on the heap, each moved to its
+// thread and deleted when that thread finishes), then the device manager, the cloud request
+// queue, the device network manager, the wired and Bluetooth queue managers, the application
+// object and the device controller. Their constructors connect them to one another.
+//
+// Destruction first asks both threads to quit and waits for them, so that nothing queued on a
+// worker thread reaches the objects below it once they are gone; the members then go in the
+// reverse order.
+class ApplicationObjects
+{
+public:
+    // The longest wait for each worker thread at the end of the run.
+    static constexpr int threadStopTimeoutMs = 2000;
+
+    ApplicationObjects();
+    ~ApplicationObjects();
+    ApplicationObjects(const ApplicationObjects&) = delete;
+    ApplicationObjects& operator=(const ApplicationObjects&) = delete;
+
+    // The network thread, then the serial thread; the serial port manager creates its timers
+    // as its thread starts.
+    void startThreads();
+    // Asks both threads to quit and waits for each for at most timeoutMs; the threads and
+    // their objects are deleted as they finish. False when a thread did not finish in time.
+    bool stopThreads(int timeoutMs = threadStopTimeoutMs);
+    // True once both threads have finished (or were never started) and are deleted.
+    bool threadsFinished() const { return !serialThread && !networkThread; }
+
+    // Each null once its thread has finished and it was deleted.
+    QThread* serialWorkerThread() const { return serialThread; }
+    QThread* networkWorkerThread() const { return networkThread; }
+    SerialPortManager* serialPort() const { return serialPortManager; }
+    NetworkCommunication* transport() const { return networkCommunication; }
+
+    DeviceManager& devices() { return deviceManager; }
+    NetworkCommunicationManager& cloudQueue() { return networkCommunicationManager; }
+    DeviceNetworkManager& deviceNetwork() { return deviceNetworkManager; }
+    OneWireQueueManager& wired() { return oneWireQueueManager; }
+    BleQueueManager& ble() { return bleQueueManager; }
+    ApplicationManager& application() { return applicationManager; }
+    DeviceController& controller() { return deviceController; }
+
+private:
+    // Deletes a worker and its thread that never started.
+    void deleteUnstarted(QPointer<QThread>& thread, QObject* worker);
+
+    QPointer<QThread> serialThread;
+    QPointer<QThread> networkThread;
+    QPointer<NetworkCommunication> networkCommunication;
+    QPointer<SerialPortManager> serialPortManager;
+    bool threadsStarted = false;
+
+    DeviceManager deviceManager;
+    NetworkCommunicationManager networkCommunicationManager;
+    DeviceNetworkManager deviceNetworkManager;
+    OneWireQueueManager oneWireQueueManager;
+    BleQueueManager bleQueueManager;
+    ApplicationManager applicationManager;
+    DeviceController deviceController;
+};
+
+// The edition flags of this build (the client edition).
+constexpr bool developerVersion = false;
+constexpr bool warehouseVersion = false;
+constexpr bool clientVersion = true;
+constexpr bool vimbraVersion = false;
+
+// Sets the root context's properties in the program's order: "translation", the four
+// edition flags, "app", "cordex", "mosfet", "deviceController", "wavlet", "orvbt" and "ble".
+void setContextProperties(QQmlContext* context, Translation* translation,
+                          ApplicationObjects& objects);
