@@ -8,13 +8,6 @@ Item {
     width: 1000
     height: 700
 
-    // The device controller of a window: the popups that act on the current unit find it by
-    // this name.
-    QtObject {
-        id: deviceController
-        signal deviceStatusChanged(string device, string action)
-    }
-
     Component { id: confirmComponent; Popups.ConfirmPopup {} }
     Component { id: undoComponent; Popups.UndoPopup {} }
     Component { id: confirmMessageComponent; Popups.ConfirmMessagePopup {} }
@@ -365,16 +358,34 @@ Item {
             ]
         }
 
+        // The statuses come from the program's device controller; forced, so that each row's
+        // status passes whatever the last one was.
         function test_closedWhenTheUnitGoes(data) {
             var popup = create(data.component, { messageText: "misc_areYouSure" })
-            var undoSpy = spyOn(popup, data.component === undoComponent ? "undoClicked" : "aboutToHide")
+            var undoSpy = data.component === undoComponent ? spyOn(popup, "undoClicked") : null
             openPopup(popup)
-            deviceController.deviceStatusChanged(data.device, data.action)
+            deviceController.onUpdateDeviceStatus(data.device, data.action, true)
             compare(popup.opened, !data.closed)
-            if (data.component === undoComponent)
-                compare(undoSpy.count, 0)
+            if (undoSpy)
+                compare(undoSpy.count, 0, "going away is no undo")
             if (data.closed)
                 tryCompare(popup, "visible", false, 2000)
+        }
+
+        // A unit that connects and then goes away, as the wired link reports it.
+        function test_undoClosedWhenTheConnectedUnitGoes() {
+            var popup = create(undoComponent, { settingName: "Battery" })
+            deviceController.onUpdateDeviceStatus("mosfet", "connected", true)
+            openPopup(popup)
+            var statuses = createTemporaryObject(spyComponent, scene, {
+                target: deviceController, signalName: "deviceStatusChanged"
+            })
+            deviceController.onUpdateDeviceStatus("mosfet", "connected")
+            compare(statuses.count, 0)
+            compare(popup.opened, true)
+            deviceController.onUpdateDeviceStatus("mosfet", "disconnected")
+            compare(statuses.count, 1)
+            compare(popup.opened, false)
         }
     }
 }
