@@ -133,6 +133,24 @@ Item {
             verify(closedAt - start <= 3000 + lateMargin)
         }
 
+        // An owner that waits for a new outcome resets `result`: an early outcome of the second
+        // opening waits for that opening's 3000 ms.
+        function test_reopenedWaitsAgain() {
+            var popup = createPopup()
+            popup.open()
+            tryCompare(popup, "minimumTimeElapsed", true, 3000 + lateMargin)
+            popup.result = "passed"
+            tryCompare(popup, "visible", false, 2000)
+
+            popup.result = "undefined"
+            var start = Date.now()
+            popup.open()
+            later(500, function() { popup.result = "failed" })
+            var closedAt = waitClosed(popup, 3000 + lateMargin + 1000)
+            compare(popup.result, "failed")
+            verify(closedAt - start >= 3000 - clockSlack, "closed after " + (closedAt - start) + " ms")
+        }
+
         // A popup its owner closed early starts its 3000 ms again on the next opening.
         function test_closedByOwnerAndReopened() {
             var popup = createPopup()
