@@ -11,6 +11,15 @@ Rectangle {
     property alias selectByMouse: field.selectByMouse
     property alias placeholderText: field.placeholderText
     property alias placeholderTextColor: field.placeholderTextColor
+    // At most 255 characters unless a form asks for fewer.
+    property alias maximumLength: field.maximumLength
+
+    // Return or Enter in the input.
+    signal accepted()
+
+    function focusInput() {
+        field.forceActiveFocus()
+    }
 
     implicitWidth: field.implicitWidth
     implicitHeight: field.implicitHeight
@@ -27,6 +36,7 @@ Rectangle {
         rightPadding: 12
         background: null
         maximumLength: 255
+        onAccepted: root.accepted()
         selectByMouse: true
         selectionColor: Colors.blue
         selectedTextColor: "white"

@@ -11,6 +11,15 @@ Rectangle {
     property alias readOnly: field.readOnly
     property alias placeholderText: field.placeholderText
     property alias placeholderTextColor: field.placeholderTextColor
+    // At most 255 characters unless a form asks for fewer.
+    property alias maximumLength: field.maximumLength
+
+    // Return or Enter in the input.
+    signal accepted()
+
+    function focusInput() {
+        field.forceActiveFocus()
+    }
 
     readonly property bool passwordShown: field.echoMode === TextInput.Normal
 
@@ -31,6 +40,7 @@ Rectangle {
         background: null
         echoMode: TextInput.Password
         maximumLength: 255
+        onAccepted: root.accepted()
         selectByMouse: true
         selectionColor: Colors.blue
         selectedTextColor: "white"

@@ -30,19 +30,8 @@ Item {
         }
     }
 
-    // The text input inside one of the shared editors.
-    function inputOf(edit) {
-        for (let i = 0; i < edit.data.length; ++i) {
-            if (edit.data[i].objectName === "textField")
-                return edit.data[i]
-        }
-        return null
-    }
-
     function focusEmail() {
-        const input = inputOf(emailEdit)
-        if (input)
-            input.forceActiveFocus()
+        emailEdit.focusInput()
     }
 
     onVisibleChanged: {
@@ -88,11 +77,8 @@ Item {
             objectName: "misc_email"
             width: parent.width
             height: 40
-            Keys.onTabPressed: {
-                const input = mainPage.inputOf(passwordEdit)
-                if (input)
-                    input.forceActiveFocus()
-            }
+            maximumLength: 250
+            Keys.onTabPressed: passwordEdit.focusInput()
         }
 
         Text {
@@ -106,6 +92,8 @@ Item {
             objectName: "account_password"
             width: parent.width
             height: 40
+            maximumLength: 40
+            onAccepted: mainPage.login(emailEdit.text, passwordEdit.text, "L")
         }
 
         Button {
@@ -205,18 +193,8 @@ Item {
         }
     }
 
-    // Return in the password field; its target is the input inside the password editor.
-    Connections {
-        id: passwordReturn
-        target: null
-        function onAccepted() { mainPage.login(emailEdit.text, passwordEdit.text, "L") }
-    }
 
     Component.onCompleted: {
-        // The shared editors take up to 255 characters; the form's own limits are tighter.
-        inputOf(emailEdit).maximumLength = 250
-        inputOf(passwordEdit).maximumLength = 40
-        passwordReturn.target = inputOf(passwordEdit)
         emailEdit.text = String(accountSettings.value("Email", ""))
         if (visible)
             focusEmail()

@@ -67,6 +67,7 @@ void OneWireQueueManager::portLost()
         return finishExit();
     emit updateDeviceStatus(QStringLiteral("cordex"), QStringLiteral("disconnected"));
     emit deviceStateChanged(QStringLiteral("cordex"), QStringLiteral("disconnected"), QString());
+    endSettingsOperation(true);
     if (cordex->firmwareUpload.active) {
         queue(OneWireEventType::CordexUpdateFailed, true);
         return;

@@ -31,9 +31,13 @@ void OneWireQueueManager::closeLink(QList<OneWireCommand>& commands)
     commands.append(lineOff);
 }
 
+// The link is closed. A sign-in that came while the sign-out was closing it must not be lost to
+// the scan's stop: the scan starts again at once (not when the program is ending).
 void OneWireQueueManager::stopPortScan()
 {
     emit serialPortManagerState(false);
+    if (scanWanted && !exitRequested)
+        emit serialPortManagerState(true);
 }
 
 // The port closed after the exit was asked for: the program may end, after the closing usage

@@ -72,6 +72,10 @@ void OneWireQueueManager::runResultAction(int sub)
 {
     using A = OneWireResultAction;
     Mosfet* current = unit();
+    // A settings operation's own result ends it. A refused write does not: the save goes on.
+    if (sub == A::SettingsWritten || (sub >= A::DefaultsRestored && sub <= A::FactoryRestoreFailed) ||
+        sub == A::DtcCleared || sub == A::DtcClearFailed)
+        unfinishedSettingsAction = 0;
     switch (sub) {
     case A::PublishSensors:
         if (current)

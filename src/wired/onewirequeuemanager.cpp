@@ -213,6 +213,8 @@ void OneWireQueueManager::runStep(const Event& event, QList<OneWireCommand>& com
     case E::InterruptConnection:
         return interruptConnection();
     case E::DisconnectUnit:
+        // A failure action of the command's map has reported the operation already.
+        endSettingsOperation(event.sub == 0);
         return disconnectCurrentUnit();
     case E::SaveSettings:
         return saveSettings(commands);

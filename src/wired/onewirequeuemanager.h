@@ -123,6 +123,9 @@ private:
     void saveSettings(QList<OneWireCommand>& commands);
     void settingsWritten();
     void settingWriteFailed();
+    // Reports the running settings operation as failed when it ends without its own result
+    // (report false: its result is on the way), and marks it ended.
+    void endSettingsOperation(bool report);
     void readBackImage(QList<OneWireCommand>& commands, int failureAction);
     void restoreFactorySettings(QList<OneWireCommand>& commands);
     void restoreDefaultSettings(QList<OneWireCommand>& commands);
@@ -169,6 +172,9 @@ private:
     OneWireCommand unitProbeCommand(const Mosfet& current);
 
     bool exitRequested = false;
+    // The port scan that sign-in and sign-out last asked for; a sign-in that arrives while a
+    // sign-out still closes the link switches the scan back on once the link is closed.
+    bool scanWanted = false;
     bool exitEnded = false;
     QueueController queueController;
     Cordex* const cordex;
@@ -176,4 +182,7 @@ private:
     DeviceCommandSet commandSet;
     // The serial port manager last reported the port open.
     bool portOpen = false;
+    // The result action that reports the running settings operation's failure; 0 when none
+    // runs.
+    int unfinishedSettingsAction = 0;
 };

@@ -38,6 +38,7 @@ void OneWireQueueManager::onAbortMosfetUpdate()
 
 void OneWireQueueManager::onUpdateSerialPortManagerState(bool state)
 {
+    scanWanted = state;
     if (state || !cordex->connected)
         emit serialPortManagerState(state);
     else

@@ -26,6 +26,7 @@ bool OneWireQueueManager::openForWriting(QList<OneWireCommand>& commands, int fa
 {
     if (loopUnitGone())
         return false;
+    unfinishedSettingsAction = failureAction;
     commands.append(commandSet.cordexCommand.setModeCommand(4));
     OneWireCommand start = commandSet.current()->startCommand();
     start.setEvent(Event(E::DisconnectUnit, failureAction, true), {-1, 1});
@@ -89,4 +90,24 @@ void OneWireQueueManager::settingWriteFailed()
         return;
     current->eeprom.writeErrors += 1;
     emit updateSettingsData(current->eeprom.lastChangeSet.reason, QStringLiteral("error"));
+}
+
+// Some ends of a settings operation carry no result of their own: the adapter lost on its
+// mode commands or during the operation, and the unit dropped after the factory restore's
+// profilability write. The pages would wait for the answer for ever; they get "error".
+void OneWireQueueManager::endSettingsOperation(bool report)
+{
+    const int failureAction = unfinishedSettingsAction;
+    unfinishedSettingsAction = 0;
+    if (!report || failureAction == 0)
+        return;
+    runResultAction(failureAction);
+    Mosfet* current = unit();
+    if (failureAction == A::SettingWriteFailed && current) {
+        // The save is over: what was queued behind the failed change set goes with it.
+        Eeprom& image = current->eeprom;
+        image.saving = false;
+        image.writeErrors = 0;
+        image.pendingChangeSets.clear();
+    }
 }

@@ -38,6 +38,7 @@ private slots:
     void signOut_data();
     void signOut();
     void signOutWithoutAdapter();
+    void signInWhileSigningOut();
     void exit_data();
     void exit();
     void exitWithSilentAdapter();
@@ -94,6 +95,21 @@ void TestClosing::signOutWithoutAdapter()
     link.wired().onUpdateSerialPortManagerState(false);
     QVERIFY(!state);
     QVERIFY(link.emulator.log().requests().isEmpty());
+}
+
+// A sign-in that arrives while the sign-out still closes the link is not lost: once the link
+// is closed the scan starts again and finds the adapter.
+void TestClosing::signInWhileSigningOut()
+{
+    EmulatedLink link;
+    QVERIFY(bringUp(link, PolledOrvik));
+    const int from = link.size();
+    link.wired().onUpdateSerialPortManagerState(false);
+    link.wired().onUpdateSerialPortManagerState(true);
+    const int closed = link.link->waitForEntry("cordex: disconnected", 4000, from);
+    QVERIFY(closed > 0);
+    QVERIFY2(link.link->waitForEntry("cordex: connected", 8000, closed) > 0,
+             qPrintable(link.link->dump()));
 }
 
 void TestClosing::exit_data()

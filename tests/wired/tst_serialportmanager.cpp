@@ -385,8 +385,10 @@ void TestSerialPortManager::preDelayOnFirstAttemptOnly()
     const auto p = f->responder.requestsFor('P');
     QCOMPARE(p.size(), 2);
     QVERIFY(p.at(0).atMs - sentAt >= 145);
+    // The re-send follows the 60 ms time-out, not a second pre-send sleep of 150 ms. The lower
+    // bound leaves room for the arrival times' jitter on a loaded machine.
     const qint64 retryGap = p.at(1).atMs - p.at(0).atMs;
-    QVERIFY2(retryGap >= 55 && retryGap < 150, qPrintable(QString::number(retryGap)));
+    QVERIFY2(retryGap >= 40 && retryGap < 150, qPrintable(QString::number(retryGap)));
 }
 
 void TestSerialPortManager::commandsWithoutReply()

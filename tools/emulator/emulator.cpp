@@ -86,7 +86,7 @@ bool Emulator::fastLink() const
 
 void Emulator::onRequest(const Frame& request, qint64 startNs, qint64 endNs)
 {
-    const std::optional<FaultRule> fault = plan.take(request.letter);
+    const std::optional<FaultRule> fault = plan.take(request.letter, request.payload);
     const FailureMode::Value mode = fault ? fault->mode : FailureMode::None;
     if (mode == FailureMode::UnitUnplug)
         unplugUnit();

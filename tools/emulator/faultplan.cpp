@@ -50,18 +50,39 @@ void FaultPlan::add(const FaultRule& rule)
 void FaultPlan::clear()
 {
     rules.clear();
+    resent.reset();
 }
 
-std::optional<FaultRule> FaultPlan::take(quint8 letter)
+std::optional<FaultRule> FaultPlan::take(quint8 letter, const QByteArray& payload)
 {
+    constexpr int longestRetryLimit = 10;
+    const bool resend =
+        resent && resendsLeft > 0 && letter == resentLetter && payload == resentPayload;
+    if (resend) {
+        --resendsLeft;
+        // A re-send belongs to the faulted command: the rules' positions do not count it.
+        for (Entry& entry : rules)
+            if (entry.rule.letter == letter)
+                ++entry.base;
+        ++counts[letter];
+        return resent;
+    }
+    resent.reset();
     const int count = ++counts[letter];
     for (const Entry& entry : rules) {
         if (entry.rule.letter != letter)
             continue;
         const int nth = count - entry.base;
         const int first = qMax(1, entry.rule.occurrence);
-        if (nth >= first && (entry.rule.times < 0 || nth < first + entry.rule.times))
+        if (nth >= first && (entry.rule.times < 0 || nth < first + entry.rule.times)) {
+            if (entry.rule.wholeCommand) {
+                resent = entry.rule;
+                resentLetter = letter;
+                resentPayload = payload;
+                resendsLeft = longestRetryLimit;
+            }
             return entry.rule;
+        }
     }
     return std::nullopt;
 }

@@ -49,6 +49,10 @@ struct FaultRule
     // Refusal: the reply payload (default: the device's usual refusal for the letter);
     // OtherSerial: the serial number text to report (default: the real one altered).
     QByteArray payload;
+    // The station's re-sends of a faulted request (the same frame again, with no other request
+    // in between, up to the longest retry limit of ten) take the same fault and do not count
+    // against `times`: the whole command fails, not only its first attempt.
+    bool wholeCommand = false;
 };
 
 // The faults planned for a run. Each request letter is counted as it arrives; the first rule
@@ -60,7 +64,7 @@ public:
     void clear();
     bool isEmpty() const { return rules.isEmpty(); }
     // Counts one request with this letter and returns the rule that applies to it, if any.
-    std::optional<FaultRule> take(quint8 letter);
+    std::optional<FaultRule> take(quint8 letter, const QByteArray& payload = QByteArray());
     // Requests with this letter counted so far.
     int seen(quint8 letter) const { return counts.value(letter); }
 
@@ -72,4 +76,9 @@ private:
     };
     QList<Entry> rules;
     QHash<quint8, int> counts;
+    // The last request, when a whole-command rule faulted it, and how many re-sends may follow.
+    std::optional<FaultRule> resent;
+    quint8 resentLetter = 0;
+    QByteArray resentPayload;
+    int resendsLeft = 0;
 };

@@ -281,7 +281,9 @@ Item {
             connectAll()
             menu.selectDeviceFromList("mosfet")
             openPopup()
-            // The gap between the listed device and the add-device row.
+            // The gap between the listed device and the add-device row, once the popup has its
+            // laid-out height (on a loaded machine that can take more than the first frame).
+            tryVerify(function() { return popup().height === listItem("wavlet").height + 2 + 40 })
             var gapY = popup().height - 41
             mousePress(popup().contentItem, 5, gapY)
             mouseRelease(popup().contentItem, 5, gapY)
