@@ -18,6 +18,11 @@ Item {
         target: app.discoveredDevicesListManager
         signalName: "updateCordexConnectionState"
     }
+    SignalSpy {
+        id: dropFamilySpy
+        target: app.discoveredDevicesListManager
+        signalName: "disconnectRequest"
+    }
     SignalSpy { id: pinRequestSpy; target: app; signalName: "pinAuthorizationRequest" }
     SignalSpy { id: pinAbortSpy; target: app; signalName: "pinAuthorizationAborted" }
 
@@ -34,6 +39,7 @@ Item {
             createScreen()
             dropSpy.clear()
             handOverSpy.clear()
+            dropFamilySpy.clear()
             pinRequestSpy.clear()
             pinAbortSpy.clear()
         }
@@ -92,23 +98,42 @@ Item {
         // cancel only closes.
         function test_cordexConfirmationAnswers_data() {
             return [
-                { tag: "accept", action: "accept", handedOver: 1, page: "dashboard" },
-                { tag: "cancel", action: "cancel", handedOver: 0, page: "asg_calculator" }
+                { tag: "accept", action: "accept", connected: [], dropped: [], handedOver: 1,
+                  page: "dashboard" },
+                { tag: "accept with Bluetooth devices", action: "accept",
+                  connected: ["wavlet", "orvbt"], dropped: ["wavlet", "orvbt"], handedOver: 1,
+                  page: "dashboard" },
+                { tag: "accept with every family", action: "accept",
+                  connected: ["orvbt", "tallo", "wavlet"], dropped: ["wavlet", "tallo", "orvbt"],
+                  handedOver: 1, page: "dashboard" },
+                { tag: "cancel", action: "cancel", connected: ["tallo"], dropped: [],
+                  handedOver: 0, page: "asg_calculator" }
             ]
         }
 
         function test_cordexConfirmationAnswers(data) {
-            var handOver = handOverSpy
+            var list = app.discoveredDevicesListManager
+            data.connected.forEach(function(family) {
+                list.onDeviceStateChanged(family, "connected", "")
+            })
             showPage("asg_calculator")
             status("cordex", "ready_to_connect")
             var confirmation = popups().cordexConfirmation
             tryCompare(confirmation, "opened", true)
             confirmation.buttonClicked(data.action)
             tryCompare(confirmation, "visible", false)
-            compare(handOver.count, data.handedOver)
+            var dropped = []
+            for (var i = 0; i < dropFamilySpy.count; ++i)
+                dropped.push(dropFamilySpy.signalArguments[i][0])
+            compare(dropped, data.dropped)
+            compare(handOverSpy.count, data.handedOver)
             if (data.handedOver)
-                compare(handOver.signalArguments[0][0], true)
+                compare(handOverSpy.signalArguments[0][0], true)
             compare(screen.pageGroup.currentPage, data.page)
+            var families = ["wavlet", "tallo", "orvbt"]
+            families.forEach(function(family) {
+                list.onDeviceStateChanged(family, "disconnected", "")
+            })
             popups().busyPopup.close()
         }
 
