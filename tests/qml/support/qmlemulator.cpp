@@ -62,14 +62,17 @@ bool QmlEmulator::plugAdapter()
     return emulator->replugAdapter();
 }
 
-bool QmlEmulator::plugUnit(const QString& deviceType, const QString& edition)
+bool QmlEmulator::plugUnit(const QString& deviceType, const QString& edition,
+                           const QString& programVersion)
 {
     const int editionValue = editionFromText(edition);
     if (editionValue < 0)
         return false;
-    const auto profile = UnitProfile::forDeviceType(deviceType, editionValue);
+    auto profile = UnitProfile::forDeviceType(deviceType, editionValue);
     if (!profile)
         return false;
+    if (!programVersion.isEmpty())
+        profile->programVersion = programVersion;
     emulator->plugUnit(*profile);
     return true;
 }

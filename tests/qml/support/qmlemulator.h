@@ -32,8 +32,11 @@ public:
     Q_INVOKABLE void unplugAdapter();
     Q_INVOKABLE bool plugAdapter();
     // A unit of a device type ("orvik_v3", "pelvar_v2", "kestro", "wavlet", ...) with an
-    // edition ("basic", "advanced" or "expert") onto the line; false for an unknown type.
-    Q_INVOKABLE bool plugUnit(const QString& deviceType, const QString& edition = "expert");
+    // edition ("basic", "advanced" or "expert") onto the line, running its family's usual
+    // program or the given program version ("2.9-01", "9.9-01", ...); false for an unknown
+    // type.
+    Q_INVOKABLE bool plugUnit(const QString& deviceType, const QString& edition = "expert",
+                              const QString& programVersion = QString());
     Q_INVOKABLE void unplugUnit();
     Q_INVOKABLE bool replugUnit();
     Q_INVOKABLE bool hasUnit() const;
