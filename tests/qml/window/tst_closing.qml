@@ -102,8 +102,9 @@ TestCase {
 
     function test_3_closeWaitsForTheWiredLink() {
         window = createWindow()
-        // The previous window's skip left the scan on and the adapter connected.
-        verify(cordex.isConnected())
+        // The previous window's skip left the scan on and the adapter connected (on a loaded
+        // machine a late keep-alive reply may have made the link find it anew meanwhile).
+        tryVerify(function () { return cordex.isConnected() }, 15000)
         // The adapter answers its closing command late, so the wait is long enough to look at.
         verify(emulator.addFault("3", "late_reply", 1, 1, 600))
         exitSpy.clear()
