@@ -33,10 +33,18 @@ Item {
     readonly property alias addDeviceBar: topBarBox.addDeviceBar
     readonly property alias firmwareTypeBar: topBarBox.firmwareTypeBar
     readonly property alias displayName: leftColumn.displayName
+    readonly property alias notificationBar: notificationBar
+    readonly property alias popups: popups
 
-    // NOTIFICATION BAR: the notification bar along the page area's bottom edge is placed in
-    // notificationBarSlot once it exists; until then messages for it are dropped.
-    property var notificationBar: null
+    // The pages that the device events and settings answers reach.
+    readonly property alias dashboardPage: dashboardPage
+    readonly property alias mailPage: mailPage
+    readonly property alias triggerPage: triggerPage
+    readonly property alias statisticsPage: statisticsPage
+    readonly property alias diagnosticsPage: diagnosticsPage
+    readonly property alias reportPage: reportPage
+    readonly property alias preferencesPage: preferencesPage
+    readonly property alias deviceDetailsPage: deviceDetailsPage
 
     readonly property bool macOS: {
         var system = app.getSystemType()
@@ -48,13 +56,11 @@ Item {
     }
 
     function showNotification(messageType, messageText, buttonLabel, task) {
-        if (notificationBar)
-            notificationBar.show(messageType, messageText, buttonLabel, task)
+        notificationBar.show(messageType, messageText, buttonLabel, task)
     }
 
     function hideInfoMessage() {
-        if (notificationBar)
-            notificationBar.hide("info")
+        notificationBar.hide("info")
     }
 
     function updateDisplayName() {
@@ -86,18 +92,23 @@ Item {
         return cordex.isMosfetConnected() || cordex.isMosfetVirtual()
     }
 
+    // The profile bar over a page: only for an expert unit whose settings have profiles, and
+    // only over the settings pages.
+    function updateProfileBar(page) {
+        if (!unitPresent())
+            return
+        if (mosfet.firmwareEdition() !== "expert"
+                || mosfet.getSetting(SL.Settings.PROFILABILITY) === 1)
+            topBarBox.profileBarShown = false
+        else if (Navigation.profileBarPages.indexOf(page) >= 0)
+            topBarBox.profileBarShown = true
+        else if (Navigation.profileBarHiddenPages.indexOf(page) >= 0)
+            topBarBox.profileBarShown = false
+    }
+
     function pageSelected(page) {
         hideInfoMessage()
-
-        if (unitPresent()) {
-            if (mosfet.firmwareEdition() !== "expert"
-                    || mosfet.getSetting(SL.Settings.PROFILABILITY) === 1)
-                topBarBox.profileBarShown = false
-            else if (Navigation.profileBarPages.indexOf(page) >= 0)
-                topBarBox.profileBarShown = true
-            else if (Navigation.profileBarHiddenPages.indexOf(page) >= 0)
-                topBarBox.profileBarShown = false
-        }
+        updateProfileBar(page)
 
         if (Navigation.previewBarPages.indexOf(page) >= 0) {
             if (cordex.isMosfetVirtual())
@@ -441,15 +452,9 @@ Item {
             }
         }
 
-        // NOTIFICATION BAR: the 80 px notification bar lies here, along the page area's bottom
-        // edge and above the pages.
-        Item {
-            id: notificationBarSlot
-            objectName: "notificationBarSlot"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 80
+        // Along the page area's bottom edge, above the pages.
+        NotificationBar {
+            id: notificationBar
             z: 1
         }
     }
@@ -509,11 +514,24 @@ Item {
         }
     }
 
-    Connections {
-        target: app.userAccount
-        function onLoginSuccess() { mainScreen.updateDisplayName() }
-        function onEditSuccess() { mainScreen.updateDisplayName() }
-        function onLogoutSuccess(forced) { mainScreen.updateDisplayName() }
+    ScreenPopups {
+        id: popups
+    }
+
+    DeviceStatusReactions {
+        id: deviceStatusReactions
+        screen: mainScreen
+        popups: popups
+    }
+
+    SettingsAnswers {
+        screen: mainScreen
+        popups: popups
+    }
+
+    ShellRequests {
+        screen: mainScreen
+        popups: popups
     }
 
     Connections {
@@ -522,6 +540,7 @@ Item {
     }
 
     Component.onCompleted: {
+        deviceStatusReactions.mosfetDisconnected()
         updateDisplayName()
         leftColumn.applicationMenu.model = Navigation.noDeviceMenu()
         showPage("dashboard")

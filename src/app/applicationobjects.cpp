@@ -1,5 +1,7 @@
 #include "applicationobjects.h"
 
+#include "configuration.h"
+
 #include "networkcommunication.h"
 #include "serialportmanager.h"
 #include "translation.h"
@@ -95,4 +97,15 @@ void setContextProperties(QQmlContext* context, Translation* translation,
     context->setContextProperty(QStringLiteral("wavlet"), controller.wavletController());
     context->setContextProperty(QStringLiteral("orvbt"), controller.orvBtController());
     context->setContextProperty(QStringLiteral("ble"), &objects.ble());
+    context->setContextProperty(QStringLiteral("webLinks"), webLinks(Configuration::load()));
+}
+
+QVariantMap webLinks(const Configuration& configuration)
+{
+    QVariantMap links;
+    for (const char* key : {"translationProject", "triggerProgrammingHelp"}) {
+        const QString name = QString::fromLatin1(key);
+        links.insert(name, configuration.text(QStringLiteral("links"), name));
+    }
+    return links;
 }

@@ -12,7 +12,9 @@
 
 #include <QPointer>
 #include <QThread>
+#include <QVariantMap>
 
+class Configuration;
 class QQmlContext;
 class Translation;
 
@@ -85,6 +87,12 @@ constexpr bool clientVersion = true;
 constexpr bool vimbraVersion = false;
 
 // Sets the root context's properties in the program's order: "translation", the four
-// edition flags, "app", "cordex", "mosfet", "deviceController", "wavlet", "orvbt" and "ble".
+// edition flags, "app", "cordex", "mosfet", "deviceController", "wavlet", "orvbt" and "ble";
+// then "webLinks", the configured web addresses that the shell's notices link to.
 void setContextProperties(QQmlContext* context, Translation* translation,
                           ApplicationObjects& objects);
+
+// The web addresses of the configuration's [links] group that the QML links to, by key:
+// translationProject (the language notice) and triggerProgrammingHelp (the newer-generation
+// offer for a Pelvar unit); a missing key gives an empty address.
+QVariantMap webLinks(const Configuration& configuration);

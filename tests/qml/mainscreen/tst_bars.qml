@@ -79,8 +79,9 @@ Item {
             startPreview("expert")
             showPage("general")
             var bar = screen.profileBar
-            compare(bar.currentProfile, -1)
-            compare(bar.activeProfile, -1)
+            // The connected preview unit's own profile, 0 in the default image.
+            compare(bar.currentProfile, 0)
+            compare(bar.activeProfile, 0)
             mouseClick(part("profileTab_2"))
             compare(bar.currentProfile, 2)
             profilePages.forEach(function(name) { compare(page(name).profile, 2, name) })

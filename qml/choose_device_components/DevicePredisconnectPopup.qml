@@ -1,0 +1,103 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../"
+import "../controls" as CustomControls
+import "../other_popups"
+
+// Asks the user to wait while the unit's wired connection is interrupted, with a running row of
+// dots, and lets them drop the unit. The close button is disabled while the unit is being
+// recognised again. The pictures of the adapter and the unit on both sides of the dots come
+// with the connect pages; the row stands alone until then.
+PopupFrame {
+    id: root
+    objectName: "DevicePredisconnectPopup"
+
+    // The user chose to drop the interrupted unit.
+    signal closeButtonClicked()
+
+    readonly property int dotCount: 8
+    readonly property int litDot: d.counter
+
+    width: 440
+    height: 34 + title.height + 10 + message.height + 30 + dots.height + 30 + button.height + 42
+    closePolicy: Popup.NoAutoClose
+
+    onAboutToShow: {
+        button.active = true
+        d.counter = 0
+        dotTimer.restart()
+    }
+    onAboutToHide: dotTimer.stop()
+
+    QtObject {
+        id: d
+        // 0: all dots grey; 1 to 8: that dot lit.
+        property int counter: 0
+    }
+
+    Timer {
+        id: dotTimer
+        interval: 500
+        repeat: true
+        onTriggered: d.counter = (d.counter + 1) % 9
+    }
+
+    Connections {
+        target: deviceController
+        function onDeviceStatusChanged(device, action) {
+            if (device !== "mosfet")
+                return
+            if (action === "recognizing")
+                button.active = false
+            else if (action === "disconnected" || action === "recognizing_failed")
+                button.active = true
+        }
+    }
+
+    PopupTitle {
+        id: title
+        objectName: "devicePredisconnectPopupTitle"
+        y: 34
+        text: qsTrId("device_state_reconnecting")
+    }
+
+    PopupMessage {
+        id: message
+        objectName: "devicePredisconnectPopupMessage"
+        anchors.top: title.bottom
+        anchors.topMargin: 10
+        text: qsTrId("alert_disconnectedDevice_warning_desc")
+    }
+
+    Row {
+        id: dots
+        anchors.top: message.bottom
+        anchors.topMargin: 30
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 10
+        Repeater {
+            model: root.dotCount
+            Rectangle {
+                width: 8
+                height: 8
+                radius: 4
+                color: index + 1 === d.counter ? "#06AED5" : "#637482"
+            }
+        }
+    }
+
+    CustomControls.Button {
+        id: button
+        objectName: "misc_close"
+        anchors.top: dots.bottom
+        anchors.topMargin: 30
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: implicitWidth
+        height: implicitHeight
+        text: qsTrId("misc_close")
+        onClicked: {
+            root.closeButtonClicked()
+            root.close()
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../"
+import "../controls" as CustomControls
+import "../other_popups"
+
+// The PIN entry of a unit or Bluetooth device: six characters, shown upper-case; the sixth
+// reports the PIN and the popup stays open until its owner closes it. A rejected PIN turns the
+// underline red for a second and empties the field.
+PopupFrame {
+    id: root
+    objectName: "EnterPinPopup"
+
+    readonly property string pinText: field.text
+    readonly property bool wrongPinShown: wrongPinTimer.running
+
+    signal pinEntered(string pin)
+    signal cancelButtonClicked()
+
+    // The last PIN was rejected.
+    function wrongPinEntered() {
+        wrongPinTimer.restart()
+    }
+
+    width: 440
+    height: 34 + title.height + 30 + field.height + 20 + saveBox.height + 30 + cancel.height + 42
+    closePolicy: Popup.NoAutoClose
+
+    onOpened: {
+        field.text = ""
+        field.forceActiveFocus()
+    }
+
+    Timer {
+        id: wrongPinTimer
+        interval: 1000
+        repeat: false
+        onTriggered: {
+            field.text = ""
+            field.forceActiveFocus()
+        }
+    }
+
+    PopupTitle {
+        id: title
+        objectName: "enterPinPopupTitle"
+        y: 34
+        text: qsTrId("alert_enterPin_title")
+    }
+
+    TextInput {
+        id: field
+        objectName: "enterPinField"
+        anchors.top: title.bottom
+        anchors.topMargin: 30
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 200
+        maximumLength: 6
+        horizontalAlignment: TextInput.AlignHCenter
+        font.capitalization: Font.AllUppercase
+        font.family: Style.fontSairaRegular
+        font.pixelSize: 24
+        color: "white"
+        onTextEdited: {
+            if (text.length === 6) {
+                focus = false
+                root.pinEntered(text.toUpperCase())
+            }
+        }
+
+        Rectangle {
+            anchors.top: parent.bottom
+            width: parent.width
+            height: 2
+            color: wrongPinTimer.running ? "#F55D3E" : "#06AED5"
+        }
+    }
+
+    // Kept checked; the saved PINs come with the Bluetooth device list.
+    CustomControls.CheckBox {
+        id: saveBox
+        objectName: "savedPins_action_save"
+        anchors.top: field.bottom
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTrId("savedPins_action_save")
+        checked: true
+    }
+
+    CustomControls.Button {
+        id: cancel
+        objectName: "misc_cancel"
+        anchors.top: saveBox.bottom
+        anchors.topMargin: 30
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: implicitWidth
+        height: implicitHeight
+        mainAction: false
+        text: qsTrId("misc_cancel")
+        onClicked: {
+            root.cancelButtonClicked()
+            root.close()
+        }
+    }
+}
