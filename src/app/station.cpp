@@ -1,0 +1,80 @@
+#include "station.h"
+
+#include "applicationidentity.h"
+#include "applicationobjects.h"
+#include "configuration.h"
+#include "firmwarekeyrecipe.h"
+#include "qmlutilitytypes.h"
+#include "terminationsignals.h"
+#include "translation.h"
+#include "valuetypes.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSslSocket>
+#include <QTextStream>
+#include <QWindow>
+
+namespace {
+
+// Installs the firmware key recipe of the configuration; without a valid one the program
+// runs on, but no firmware package decodes.
+void installKeyRecipe(const Configuration& configuration)
+{
+    QTextStream errors(stderr);
+    if (!configuration.errorString().isEmpty())
+        errors << "velda: " << configuration.errorString() << '\n';
+    QString error;
+    if (!FirmwareKeyRecipe::install(configuration.firmwareKeyRecipe(), &error))
+        errors << "velda: [firmware] keyRecipe in " << configuration.path() << ": " << error
+               << "; no firmware package can be decoded\n";
+}
+
+// Closes the root window as the user would, so that its closing hand-shake with the wired
+// link runs; the event loop ends with the last window.
+void closeRootWindow(QQmlApplicationEngine& engine)
+{
+    const QList<QObject*> roots = engine.rootObjects();
+    if (QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first()))
+        window->close();
+    else
+        QCoreApplication::quit();
+}
+
+} // namespace
+
+int runStation(int argc, char* argv[], const StationHooks& hooks)
+{
+    // QML console output stays silent, whatever the environment said.
+    qputenv("QT_LOGGING_RULES", "qml=false");
+    QGuiApplication application(argc, argv);
+    TerminationSignals terminationSignals;
+
+    const Configuration configuration = Configuration::load();
+    QCoreApplication::setOrganizationName(organizationName());
+    QCoreApplication::setOrganizationDomain(configuration.organizationDomain());
+    QCoreApplication::setApplicationName(applicationName());
+    installKeyRecipe(configuration);
+
+    registerValueTypes();
+    registerQmlTypes();
+    QSslSocket::supportsSsl();
+
+    ApplicationObjects objects;
+    QQmlApplicationEngine engine;
+    Translation translation(&application, &engine);
+    QObject::connect(&engine, &QQmlEngine::quit, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    setContextProperties(engine.rootContext(), &translation, objects);
+
+    engine.load(QUrl(QStringLiteral("qrc:/ApplicationWindow.qml")));
+    if (engine.rootObjects().isEmpty() || !engine.rootObjects().first())
+        return -1;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &engine,
+                     [&engine] { closeRootWindow(engine); });
+    objects.startThreads();
+    if (hooks.rootLoaded)
+        hooks.rootLoaded(engine, engine.rootObjects().first());
+    return application.exec();
+}
