@@ -47,6 +47,14 @@
         <source>account_skipRegistration</source>
         <translation>Continue without an account</translation>
     </message>
+    <message id="alert_abortingUpdateFirmware_desc">
+        <source>alert_abortingUpdateFirmware_desc</source>
+        <translation>The unit stays in its bootloader until a firmware is installed.</translation>
+    </message>
+    <message id="alert_abortingUpdateFirmware_title">
+        <source>alert_abortingUpdateFirmware_title</source>
+        <translation>Abort the update?</translation>
+    </message>
     <message id="alert_cordex_detected_desc">
         <source>alert_cordex_detected_desc</source>
         <translation>A Cordex adapter is connected to this computer. Do you want to use it? Connected Bluetooth devices will be disconnected.</translation>
@@ -55,6 +63,26 @@
         <source>alert_cordex_detected_title</source>
         <translation>Cordex adapter detected</translation>
     </message>
+    <message id="alert_disconnectedDevice_warning_desc">
+        <source>alert_disconnectedDevice_warning_desc</source>
+        <translation>The connection to the unit was lost. Check the cable between the adapter and the unit.</translation>
+    </message>
+    <message id="alert_enterPin_title">
+        <source>alert_enterPin_title</source>
+        <translation>Enter the PIN of the device</translation>
+    </message>
+    <message id="alert_nonZevDevice_desc1">
+        <source>alert_nonZevDevice_desc1</source>
+        <translation>This unit has firmware of an older generation. Update it to use every setting of this program.</translation>
+    </message>
+    <message id="alert_nonZevDevice_desc2">
+        <source>alert_nonZevDevice_desc2</source>
+        <translation>Units of this kind can also be programmed with the Kestro programming card.</translation>
+    </message>
+    <message id="alert_nonZevDevice_title">
+        <source>alert_nonZevDevice_title</source>
+        <translation>Older unit generation</translation>
+    </message>
     <message id="alert_updateAvailable_desc">
         <source>alert_updateAvailable_desc</source>
         <translation>A new version of Nortak Control Station is available. Do you want to update now? The program closes to install the update.</translation>
@@ -62,6 +90,14 @@
     <message id="alert_updateAvailable_title">
         <source>alert_updateAvailable_title</source>
         <translation>Update available</translation>
+    </message>
+    <message id="alert_updatingFirmware_title">
+        <source>alert_updatingFirmware_title</source>
+        <translation>Updating firmware</translation>
+    </message>
+    <message id="alert_updatingFirmware_warning_desc">
+        <source>alert_updatingFirmware_warning_desc</source>
+        <translation>Do not disconnect the unit or close the program until the update has finished.</translation>
     </message>
     <message id="alert_zevv2_available_seeMore">
         <source>alert_zevv2_available_seeMore</source>
@@ -102,6 +138,10 @@
     <message id="device_state_recognizing">
         <source>device_state_recognizing</source>
         <translation>Recognizing the device…</translation>
+    </message>
+    <message id="device_state_reconnecting">
+        <source>device_state_reconnecting</source>
+        <translation>Reconnecting…</translation>
     </message>
     <message id="devices_cordex_name">
         <source>devices_cordex_name</source>
@@ -283,6 +323,10 @@
         <source>manualReport_sendReport</source>
         <translation>Send report</translation>
     </message>
+    <message id="misc_abort">
+        <source>misc_abort</source>
+        <translation>Abort</translation>
+    </message>
     <message id="misc_accept">
         <source>misc_accept</source>
         <translation>Accept</translation>
@@ -355,13 +399,13 @@
         <source>misc_notificationBar_restoreFactorySettingsFailed</source>
         <translation>Could not restore the factory settings</translation>
     </message>
-    <message id="misc_notificationBar_settingsSaved">
-        <source>misc_notificationBar_settingsSaved</source>
-        <translation>Settings saved</translation>
-    </message>
     <message id="misc_notificationBar_settingsSaveFailed">
         <source>misc_notificationBar_settingsSaveFailed</source>
         <translation>Could not save the setting %1</translation>
+    </message>
+    <message id="misc_notificationBar_settingsSaved">
+        <source>misc_notificationBar_settingsSaved</source>
+        <translation>Settings saved</translation>
     </message>
     <message id="misc_notificationBar_statisticsCleared">
         <source>misc_notificationBar_statisticsCleared</source>
@@ -382,6 +426,10 @@
     <message id="misc_yes">
         <source>misc_yes</source>
         <translation>Yes</translation>
+    </message>
+    <message id="misc_yesAbort">
+        <source>misc_yesAbort</source>
+        <translation>Yes, abort</translation>
     </message>
     <message id="networkConnection_result_failed_noConnection">
         <source>networkConnection_result_failed_noConnection</source>
@@ -407,13 +455,17 @@
         <source>preview_unavailableIn</source>
         <translation>Not available in preview mode</translation>
     </message>
+    <message id="privacyPolicy_name">
+        <source>privacyPolicy_name</source>
+        <translation>Privacy policy</translation>
+    </message>
     <message id="privacy_name">
         <source>privacy_name</source>
         <translation>Privacy</translation>
     </message>
-    <message id="privacyPolicy_name">
-        <source>privacyPolicy_name</source>
-        <translation>Privacy policy</translation>
+    <message id="savedPins_action_save">
+        <source>savedPins_action_save</source>
+        <translation>Remember the PIN</translation>
     </message>
     <message id="selector_name">
         <source>selector_name</source>
