@@ -79,7 +79,7 @@ TestCase {
         compare(emulator.requestLetters(), "")
     }
 
-    function test_2_continueWithoutAccountStartsThePortScan() {
+    function test_2_continueWithoutAccountThenCloseWaitsForTheWiredLink() {
         window = createWindow()
         const loginPage = findChild(window.contentItem, "loginPage")
         const mainScreen = findChild(window.contentItem, "mainScreen")
@@ -98,12 +98,10 @@ TestCase {
                   "the adapter is found and started")
         verify(cordexActions().indexOf("connected") >= 0, cordexActions().join(","))
         verify(emulator.requestLetters().length > 0)
-    }
 
-    function test_3_closeWaitsForTheWiredLink() {
-        window = createWindow()
-        // The previous window's skip left the scan on and the adapter connected.
-        verify(cordex.isConnected())
+        // With the adapter connected, closing waits for the wired link. The same window goes
+        // on: the emulator answers from this thread, so building another window on a slow
+        // machine could hold its keep-alive reply past the time-out and lose the adapter.
         // The adapter answers its closing command late, so the wait is long enough to look at.
         verify(emulator.addFault("3", "late_reply", 1, 1, 600))
         exitSpy.clear()
