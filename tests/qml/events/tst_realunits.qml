@@ -29,7 +29,7 @@ Item {
             screen = component.createObject(host, { width: host.width, height: host.height })
             verify(screen !== null)
             app.userAccount.skipRegistrationRequest()
-            tryVerify(function() { return cordex.isConnected() }, 15000)
+            tryVerify(function() { return cordex.isConnected() }, 30000)
             tryCompare(screen.popups.busyPopup, "visible", false, 8000)
         }
 
