@@ -20,17 +20,6 @@ void onStopSignal(int)
     stopRequested = 1;
 }
 
-int editionFromText(const QString& text)
-{
-    if (text == QLatin1String("basic"))
-        return FirmwareEdition::Basic;
-    if (text == QLatin1String("advanced"))
-        return FirmwareEdition::Advanced;
-    if (text == QLatin1String("expert"))
-        return FirmwareEdition::Expert;
-    return -1;
-}
-
 int fail(const QString& message)
 {
     std::fprintf(stderr, "velda-emulator: %s\n", qPrintable(message));
@@ -75,7 +64,7 @@ int main(int argc, char* argv[])
                        bootloaderOption, basicAdapterOption, noPacingOption, quietOption});
     parser.process(app);
 
-    const int edition = editionFromText(parser.value(editionOption));
+    const int edition = UnitProfile::editionFromText(parser.value(editionOption));
     if (edition < 0)
         return fail("unknown edition " + parser.value(editionOption));
     auto profile = UnitProfile::forDeviceType(parser.value(unitOption), edition);

@@ -169,3 +169,14 @@ bool UnitProfile::acceptsStart(quint8 letter, const QByteArray& payload) const
     }
     return letter == 'I' && byte == 's';
 }
+
+int UnitProfile::editionFromText(const QString& text)
+{
+    if (text == QLatin1String("basic"))
+        return FirmwareEdition::Basic;
+    if (text == QLatin1String("advanced"))
+        return FirmwareEdition::Advanced;
+    if (text == QLatin1String("expert"))
+        return FirmwareEdition::Expert;
+    return -1;
+}

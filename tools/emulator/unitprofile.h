@@ -19,6 +19,8 @@ struct UnitProfile
     // By device type text ("orvik_v2", "orvik_v3", "orvik_v2_drevo", "pelvar_v2", "pelvar_v3",
     // "kestro", "wavlet", "unknown_device"); none for any other text.
     static std::optional<UnitProfile> forDeviceType(const QString& type, int edition);
+    // The FirmwareEdition of "basic", "advanced" or "expert"; -1 for any other text.
+    static int editionFromText(const QString& text);
 
     // The version reply: family letter, version, and the edition letter where the family
     // reports one.

@@ -4,6 +4,7 @@
 #include "emulator.h"
 #include "guitestmain.h"
 #include "keepmodulesloaded.h"
+#include "programenvironment.h"
 #include "settingslist.h"
 #include "settingsmap.h"
 #include "station.h"
@@ -353,15 +354,7 @@ void TestEndToEnd::wiredRoadInTheWindow()
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"runtime", "config", "data", "cache"})
-        QVERIFY(QDir(home.path()).mkpath(folder));
-    QFile::setPermissions(home.filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    QProcessEnvironment environment = privateProgramEnvironment(home);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("VELDA_CONFIG", VELDA_TEMPLATE);
     environment.insert("VELDA_ADAPTER_PORTS", emulator.portName());

@@ -2,6 +2,7 @@
 #include "applicationobjects.h"
 #include "guitestmain.h"
 #include "keepmodulesloaded.h"
+#include "programenvironment.h"
 #include "qmlutilitytypes.h"
 #include "translation.h"
 #include "valuetypes.h"
@@ -146,15 +147,7 @@ void TestStartup::programRunsSilentlyAndEndsOnTerminate()
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"runtime", "config", "data", "cache"})
-        QVERIFY(QDir(home.path()).mkpath(folder));
-    QFile::setPermissions(home.filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    QProcessEnvironment environment = privateProgramEnvironment(home);
     environment.insert("QT_LOGGING_RULES", "qml=true");
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.remove("VELDA_CONFIG");

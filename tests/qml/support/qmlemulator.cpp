@@ -6,17 +6,6 @@
 
 namespace {
 
-int editionFromText(const QString& text)
-{
-    if (text == QLatin1String("basic"))
-        return FirmwareEdition::Basic;
-    if (text == QLatin1String("advanced"))
-        return FirmwareEdition::Advanced;
-    if (text == QLatin1String("expert"))
-        return FirmwareEdition::Expert;
-    return -1;
-}
-
 // The single Latin-1 character of a command letter, or 0.
 quint8 letterOf(const QString& text)
 {
@@ -65,7 +54,7 @@ bool QmlEmulator::plugAdapter()
 bool QmlEmulator::plugUnit(const QString& deviceType, const QString& edition,
                            const QString& programVersion)
 {
-    const int editionValue = editionFromText(edition);
+    const int editionValue = UnitProfile::editionFromText(edition);
     if (editionValue < 0)
         return false;
     auto profile = UnitProfile::forDeviceType(deviceType, editionValue);
