@@ -55,6 +55,26 @@
         <source>alert_cordex_detected_title</source>
         <translation>Cordex adapter detected</translation>
     </message>
+    <message id="alert_disconnectedDevice_warning_desc">
+        <source>alert_disconnectedDevice_warning_desc</source>
+        <translation>The connection to the unit was interrupted. Check the cable; the station reconnects by itself.</translation>
+    </message>
+    <message id="alert_enterPin_title">
+        <source>alert_enterPin_title</source>
+        <translation>Enter the PIN</translation>
+    </message>
+    <message id="alert_nonZevDevice_desc1">
+        <source>alert_nonZevDevice_desc1</source>
+        <translation>Update its firmware to use every setting of this program.</translation>
+    </message>
+    <message id="alert_nonZevDevice_desc2">
+        <source>alert_nonZevDevice_desc2</source>
+        <translation>The update of this unit needs the Kestro programming card.</translation>
+    </message>
+    <message id="alert_nonZevDevice_title">
+        <source>alert_nonZevDevice_title</source>
+        <translation>This unit runs an older firmware generation</translation>
+    </message>
     <message id="alert_updateAvailable_desc">
         <source>alert_updateAvailable_desc</source>
         <translation>A new version of Nortak Control Station is available. Do you want to update now? The program closes to install the update.</translation>
@@ -102,6 +122,10 @@
     <message id="device_state_recognizing">
         <source>device_state_recognizing</source>
         <translation>Recognizing the device…</translation>
+    </message>
+    <message id="device_state_reconnecting">
+        <source>device_state_reconnecting</source>
+        <translation>Reconnecting…</translation>
     </message>
     <message id="devices_cordex_name">
         <source>devices_cordex_name</source>
@@ -414,6 +438,10 @@
     <message id="privacyPolicy_name">
         <source>privacyPolicy_name</source>
         <translation>Privacy policy</translation>
+    </message>
+    <message id="savedPins_action_save">
+        <source>savedPins_action_save</source>
+        <translation>Remember this PIN</translation>
     </message>
     <message id="selector_name">
         <source>selector_name</source>
