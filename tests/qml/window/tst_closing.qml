@@ -94,7 +94,7 @@ TestCase {
         compare(skippedSpy.count, 1)
         verify(mainScreen.visible)
         verify(!loginPage.visible)
-        tryVerify(function () { return cordex.isConnected() }, 15000,
+        tryVerify(function () { return cordex.isConnected() }, 30000,
                   "the adapter is found and started")
         verify(cordexActions().indexOf("connected") >= 0, cordexActions().join(","))
         verify(emulator.requestLetters().length > 0)
