@@ -193,15 +193,7 @@ bool Cell::prepare()
 
 bool Cell::startCordexUpdate()
 {
-    QFile file(packagePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    Cordex& cordex = s.link->devices.cordex();
-    if (!cordex.prepareFirmware(decodeFirmwarePackage(file.readAll())))
-        return false;
-    cordex.firmwareUpload.active = true;
-    s.link->wired->onQueueEvent(Event(OneWireEventType::StartCordexUpdate, true));
-    return true;
+    return s.startCordexUpdate(packagePath);
 }
 
 void Cell::trigger()

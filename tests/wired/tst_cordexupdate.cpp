@@ -11,15 +11,7 @@ namespace {
 // The adapter's plan from a package, as the cloud side fills it, and the update started.
 bool startCordexUpdate(UpdateScenario& s, const QByteArray& header, const QByteArray& body)
 {
-    QFile file(s.writePackage(header, body));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    Cordex& cordex = s.link->devices.cordex();
-    if (!cordex.prepareFirmware(decodeFirmwarePackage(file.readAll())))
-        return false;
-    cordex.firmwareUpload.active = true;
-    s.link->wired->onQueueEvent(Event(OneWireEventType::StartCordexUpdate, true));
-    return true;
+    return s.startCordexUpdate(s.writePackage(header, body));
 }
 } // namespace
 

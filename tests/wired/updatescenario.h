@@ -3,6 +3,8 @@
 #include "emulator.h"
 #include "emulatorlink.h"
 #include "firmwarekeyrecipe.h"
+#include "firmwarepackage.h"
+#include "onewireevents.h"
 #include "packagebuilder.h"
 #include "testkeyrecipe.h"
 #include "waitfor.h"
@@ -74,6 +76,21 @@ public:
         if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
             return QString();
         return path;
+    }
+
+    // The adapter's plan from a package file, as the cloud side fills it, and the adapter's
+    // update started; false when the package is refused.
+    bool startCordexUpdate(const QString& packagePath)
+    {
+        QFile file(packagePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        Cordex& cordex = link->devices.cordex();
+        if (!cordex.prepareFirmware(decodeFirmwarePackage(file.readAll())))
+            return false;
+        cordex.firmwareUpload.active = true;
+        link->wired->onQueueEvent(Event(OneWireEventType::StartCordexUpdate, true));
+        return true;
     }
 
     void updateFromFile(const QString& path)
