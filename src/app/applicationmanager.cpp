@@ -5,6 +5,8 @@
 #include "networkcommunicationmanager.h"
 #include "onewirequeuemanager.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -67,5 +69,15 @@ QString ApplicationManager::getBluetoothAvailabilityState() const
 
 void ApplicationManager::runBluetoothControlPanel()
 {
-    QProcess::startDetached(QStringLiteral("control"), {QStringLiteral("bthprops.cpl")});
+#ifdef Q_OS_WIN
+    // The system's own control panel by its full path, never a "control" found on the search
+    // path or in the working folder.
+    const QString systemRoot = qEnvironmentVariable("SystemRoot");
+    if (systemRoot.isEmpty())
+        return;
+    const QString program = QDir(systemRoot).filePath(QStringLiteral("System32/control.exe"));
+    if (QFileInfo(program).isExecutable())
+        QProcess::startDetached(QDir::toNativeSeparators(program), {QStringLiteral("bthprops.cpl")});
+#endif
+    // Other platforms have no such panel: nothing to start.
 }

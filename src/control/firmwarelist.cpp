@@ -12,13 +12,10 @@ QList<FirmwareCatalogueEntry> readFirmwareCatalogue(const QJsonArray& catalogue)
         const QJsonObject object = element.toObject();
         if (!object.contains(QStringLiteral("firmware_version")))
             continue;
-        // A number such as 3.5 is taken as its text.
-        const QJsonValue versionValue = object.value(QStringLiteral("firmware_version"));
-        const QString versionText = versionValue.isDouble()
-                                        ? QString::number(versionValue.toDouble())
-                                        : versionValue.toString();
+        // The version is a text; a number such as 3.5 is no version, as the download path
+        // would not know it either.
         FirmwareCatalogueEntry entry;
-        entry.version = FirmwareVersion(versionText);
+        entry.version = FirmwareVersion(object.value(QStringLiteral("firmware_version")).toString());
         if (!entry.version.valid)
             continue;
         if (object.contains(QStringLiteral("firmware_changelog"))) {

@@ -26,6 +26,8 @@ void OneWireQueueManager::onPortDisconnected()
     portOpen = false;
     // The command at the port, if any, is abandoned with the port and never comes back.
     queueController.clear();
+    // Whatever adapter comes next on a port is started and identified like a fresh one.
+    cordex->forgetAdapterState();
     queue(OneWireEventType::PortLost, true);
 }
 

@@ -5,6 +5,7 @@
 #include "valuetypes.h"
 #include "waitfor.h"
 
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -108,13 +109,23 @@ void TestApplicationManager::queriesFromQml()
              QStringLiteral("unavailable"));
     QCOMPARE(evaluate("app.getSystemType()").toString(), QSysInfo::productType());
     QVERIFY(!evaluate("app.getSystemPrettyName()").toString().isEmpty());
-    // No "control" program on this platform: the call returns and nothing else happens.
-    QTemporaryDir emptyPath;
+    // The panel exists on Windows only: a program named "control" first on the search path is
+    // never started, and the call returns.
+    QTemporaryDir searchPath;
+    const QString marker = searchPath.filePath(QStringLiteral("started"));
+    QFile control(searchPath.filePath(QStringLiteral("control")));
+    QVERIFY(control.open(QIODevice::WriteOnly));
+    control.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    control.close();
+    control.setPermissions(control.permissions() | QFileDevice::ExeOwner);
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", emptyPath.path().toLocal8Bit());
+    qputenv("PATH", searchPath.path().toLocal8Bit() + ':' + path);
     const QVariant result = evaluate("app.runBluetoothControlPanel(), 'returned'");
     qputenv("PATH", path);
     QCOMPARE(result.toString(), QStringLiteral("returned"));
+    // A started program would have left its mark by now.
+    QTest::qWait(1000);
+    QVERIFY(!QFile::exists(marker));
 }
 
 void TestApplicationManager::relaysFinishExitAtOnce()

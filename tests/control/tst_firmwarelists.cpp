@@ -144,15 +144,19 @@ void FirmwareListsTest::catalogueElementsAreFiltered()
     DeviceManager devices;
     MosfetController mosfet(&devices);
     mosfet.updateAvailableFirmware(array);
+    // A version given as a number (3.7) is no version in any list.
     QCOMPARE(versionsOf(mosfet.firmwareList()),
-             QStringList({"3.7", "3.4", "3.3", "3.2", "3.1", "3.0"}));
+             QStringList({"3.4", "3.3", "3.2", "3.1", "3.0"}));
     QCOMPARE(versionsOf(mosfet.talloReadyFirmwareList()), QStringList{"3.8"});
 
     // The adapters keep one list and never read "version".
+    const QStringList adapterList{"3.9", "3.8", "3.4", "3.3", "3.2", "3.1", "3.0"};
     CordexController cordex(&devices);
     cordex.updateAvailableFirmware(array);
-    QCOMPARE(versionsOf(cordex.firmwareList()),
-             QStringList({"3.9", "3.8", "3.7", "3.4", "3.3", "3.2", "3.1", "3.0"}));
+    QCOMPARE(versionsOf(cordex.firmwareList()), adapterList);
+    WavletController wavlet(&devices);
+    wavlet.updateAvailableFirmware(array);
+    QCOMPARE(versionsOf(wavlet.firmwareList()), adapterList);
 }
 
 void FirmwareListsTest::changelogsAndInstalledMark()

@@ -4,7 +4,23 @@
 #include "devicemanager.h"
 #include "updatescenario.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+// Bytes this process has read through read calls so far.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+} // namespace
 
 class TestUnitUpdatePaths : public QObject
 {
@@ -14,6 +30,7 @@ private slots:
     void lockFirmware();
     void layoutChange();
     void newProgramDoesNotStart();
+    void oversizedFileIsNotRead();
 };
 
 void TestUnitUpdatePaths::lockFirmware_data()
@@ -101,6 +118,27 @@ void TestUnitUpdatePaths::newProgramDoesNotStart()
     QCOMPARE(s.requests('N', from), 4);
     QVERIFY(s.emulator.unit()->inBootloader());
     QCOMPARE(s.link->indexOf("upload mosfet success", from), -1);
+}
+
+// A file far larger than any package is refused as a bad package is, without reading it.
+void TestUnitUpdatePaths::oversizedFileIsNotRead()
+{
+    UpdateScenario s(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
+    QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("huge.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(64 * 1024 * 1024)); // sparse: costs no disk
+    file.close();
+    const int from = s.link->log.size();
+    const qint64 before = bytesRead();
+    QVERIFY(before >= 0);
+    s.updateFromFile(file.fileName());
+    QVERIFY(bytesRead() - before < 1024 * 1024);
+    QVERIFY(!s.link->devices.currentMosfet()->firmwareUpload.active);
+    QTest::qWait(300);
+    QCOMPARE(s.requests('c', from), 0);
+    QCOMPARE(s.link->indexOf("upload mosfet init", from), -1);
 }
 
 QTEST_GUILESS_MAIN(TestUnitUpdatePaths)

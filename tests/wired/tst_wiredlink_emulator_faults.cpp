@@ -213,12 +213,13 @@ void TestWiredLinkEmulatorFaults::adapterUnpluggedMidExchange()
     QVERIFY(!f.devices.cordex().connected);
     QCOMPARE(f.devices.cordex().linkId, -1);
 
-    // Plugged in again: the adapter starts anew (fast mode, on before, is switched off first)
-    // and the same unit connects again.
+    // Plugged in again: the adapter starts anew in its power-on state (fast mode counted as on,
+    // so it is switched off first; mode byte 2, so the identification sets mode 3 again) and the
+    // same unit connects again.
     QVERIFY(e.emulator.replugAdapter());
     QStringList restart = adapterStart;
     restart.insert(2, "> t 00");
-    EXPECT_LOG_PREFIX(f, lost + restart + probe, 6000);
+    EXPECT_LOG_PREFIX(f, lost + restart + roundLog(true, 1), 6000);
     QVERIFY(f.waitForEntry("mosfet: connected!", 6000, lost.size()) > 0);
     QCOMPARE(f.devices.currentMosfet(), &f.devices.kestro());
 }

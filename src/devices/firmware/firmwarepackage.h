@@ -15,6 +15,9 @@ constexpr int headerLength = 32;
 constexpr int imageBlockLength = 128;
 // Type byte and vector before the body, digest after it.
 constexpr int overhead = 1 + vectorLength + digestLength;
+// No device takes an image anywhere near this size: a larger file is no package and is not
+// read at all.
+constexpr qint64 maxFileSize = 4 * 1024 * 1024;
 } // namespace FirmwarePackage
 
 // Checks and decrypts a package. Returns [type byte, header, image]: the header is the first

@@ -14,6 +14,12 @@ void Cordex::resetConnection()
     linkId = -1;
 }
 
+void Cordex::forgetAdapterState()
+{
+    modeByte = 2;
+    fastMode = true;
+}
+
 bool Cordex::prepareFirmware(const QList<QByteArray>& parts)
 {
     static const PackageRules rules{"P", "SX", 4223};

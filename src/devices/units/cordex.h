@@ -15,6 +15,9 @@ public:
 
     // Ends the link; versions, serial number, PCB data and mode byte stay.
     void resetConnection() override;
+    // The adapter is gone with its port: the next one plugged in starts in its power-on state
+    // (mode byte 2, fast mode counted as on), whatever this one was set to.
+    void forgetAdapterState();
     // The adapter's check of a decoded package [type byte, header, image]: header 'P',
     // edition letters 'S' and 'X', images up to 32 blocks. The upload record is reset first,
     // so a refused package leaves it empty; an accepted one leaves its plan.
