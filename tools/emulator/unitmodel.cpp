@@ -1,9 +1,19 @@
 #include "unitmodel.h"
 
 #include "devicekinds.h"
+#include "sensorlayout.h"
 
 namespace {
 constexpr qint64 nsPerMs = 1000000;
+
+std::optional<SensorField> sensorField(const UnitProfile& profile, const QString& name)
+{
+    for (const SensorField& field : sensorLayout(profile.kind, profile.variant)) {
+        if (field.name == name)
+            return field;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 UnitModel::UnitModel(const UnitProfile& profile) : profile(profile)
@@ -130,4 +140,16 @@ Answer UnitModel::writeRegionalLock(quint8 value, bool fastLink)
         return Answer::silent();
     setByte(64, value);
     return Answer::with(QByteArrayLiteral("OK"), replyTimeMs('w', fastLink));
+}
+
+int UnitModel::sensor(const QString& name) const
+{
+    const auto field = sensorField(profile, name);
+    return field ? field->read(profile.sensorReply) : -1;
+}
+
+bool UnitModel::setSensor(const QString& name, int value)
+{
+    const auto field = sensorField(profile, name);
+    return field && field->write(profile.sensorReply, value);
 }

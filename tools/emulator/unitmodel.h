@@ -52,6 +52,12 @@ public:
     int troubleCodeAddress() const;
     QByteArray troubleCodes() const;
     void setTroubleCodes(const QByteArray& codes);
+    // A named field of the sensor reply (sensorlayout.h), raw; -1 for a name that the unit's
+    // layout lacks.
+    int sensor(const QString& name) const;
+    // Changes the field in every sensor reply from now on; false for a name that the unit's
+    // layout lacks or a value that does not fit the field.
+    bool setSensor(const QString& name, int value);
 
 private:
     void powerUp(quint8 mode, qint64 atNs);

@@ -4,6 +4,9 @@
 #include "emulator.h"
 #include "unitprofile.h"
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 // The single Latin-1 character of a command letter, or 0.
@@ -12,43 +15,91 @@ quint8 letterOf(const QString& text)
     return text.size() == 1 && text.at(0).unicode() < 0x100 ? quint8(text.at(0).unicode()) : 0;
 }
 
-} // namespace
-
-QmlEmulator::QmlEmulator(QObject* parent) : QObject(parent), emulator(new Emulator) {}
-
-QmlEmulator::~QmlEmulator() = default;
-
-bool QmlEmulator::isReady() const
+// Runs the function on the receiver's thread and waits for it to have run.
+template <typename Function> void runOn(QObject* receiver, Function function)
 {
-    return emulator->isReady();
+    QMetaObject::invokeMethod(receiver, function, Qt::BlockingQueuedConnection);
 }
 
-QString QmlEmulator::portName() const
+// The numbers of a list as bytes, if every one is a whole number from 0 to 255.
+std::optional<QByteArray> bytesOf(const QVariantList& list)
 {
-    return emulator->portName();
+    QByteArray bytes;
+    for (const QVariant& entry : list) {
+        bool number = false;
+        const double value = entry.toDouble(&number);
+        if (!number || value < 0 || value > 255 || value != std::floor(value))
+            return std::nullopt;
+        bytes.append(char(int(value)));
+    }
+    return bytes;
+}
+
+QVariantList listOf(const QByteArray& bytes)
+{
+    QVariantList list;
+    for (char byte : bytes)
+        list.append(int(quint8(byte)));
+    return list;
+}
+
+// The unit on the line when it holds a settings image.
+UnitModel* unitWithImage(const Emulator& emulator)
+{
+    UnitModel* unit = emulator.unit();
+    return unit && unit->profile.hasSettingsImage() ? unit : nullptr;
+}
+
+} // namespace
+
+QmlEmulator::QmlEmulator(QObject* parent) : QObject(parent), anchor(new QObject)
+{
+    thread.setObjectName(QStringLiteral("emulator"));
+    anchor->moveToThread(&thread);
+    connect(&thread, &QThread::finished, anchor, &QObject::deleteLater);
+    thread.start();
+    runOn(anchor, [this] {
+        emulator = new Emulator;
+        port = emulator->portName();
+        ready = emulator->isReady();
+    });
+}
+
+QmlEmulator::~QmlEmulator()
+{
+    runOn(anchor, [this] {
+        delete emulator;
+        emulator = nullptr;
+    });
+    thread.quit();
+    thread.wait();
 }
 
 bool QmlEmulator::pacing() const
 {
-    return emulator->pacing();
+    bool on = false;
+    runOn(anchor, [&] { on = emulator->pacing(); });
+    return on;
 }
 
 void QmlEmulator::setPacing(bool on)
 {
-    if (on == emulator->pacing())
+    if (on == pacing())
         return;
-    emulator->setPacing(on);
+    runOn(anchor, [&] { emulator->setPacing(on); });
     emit pacingChanged();
 }
 
 void QmlEmulator::unplugAdapter()
 {
-    emulator->unplugAdapter();
+    runOn(anchor, [this] { emulator->unplugAdapter(); });
 }
 
 bool QmlEmulator::plugAdapter()
 {
-    return emulator->replugAdapter();
+    bool plugged = false;
+    runOn(anchor, [&] { plugged = emulator->replugAdapter(); });
+    return plugged;
 }
 
 bool QmlEmulator::plugUnit(const QString& deviceType, const QString& edition,
@@ -62,23 +113,32 @@ bool QmlEmulator::plugUnit(const QString& deviceType, const QString& edition,
         return false;
     if (!programVersion.isEmpty())
         profile->programVersion = programVersion;
-    emulator->plugUnit(*profile);
+    runOn(anchor, [&] {
+        UnitModel* unit = emulator->plugUnit(*profile);
+        // In place of the image it started with, not of its factory image.
+        if (!preset.isEmpty() && profile->hasSettingsImage())
+            unit->setImage(preset);
+    });
     return true;
 }
 
 void QmlEmulator::unplugUnit()
 {
-    emulator->unplugUnit();
+    runOn(anchor, [this] { emulator->unplugUnit(); });
 }
 
 bool QmlEmulator::replugUnit()
 {
-    return emulator->replugUnit();
+    bool plugged = false;
+    runOn(anchor, [&] { plugged = emulator->replugUnit(); });
+    return plugged;
 }
 
 bool QmlEmulator::hasUnit() const
 {
-    return emulator->unit() != nullptr;
+    bool present = false;
+    runOn(anchor, [&] { present = emulator->unit() != nullptr; });
+    return present;
 }
 
 bool QmlEmulator::addFault(const QString& letter, const QString& mode, int occurrence, int times,
@@ -91,7 +151,7 @@ bool QmlEmulator::addFault(const QString& letter, const QString& mode, int occur
         if (mode == QLatin1String(failureModeName(value))) {
             FaultRule rule(code, value, occurrence, times);
             rule.delayMs = delayMs;
-            emulator->faults().add(rule);
+            runOn(anchor, [&] { emulator->faults().add(rule); });
             return true;
         }
     }
@@ -100,21 +160,109 @@ bool QmlEmulator::addFault(const QString& letter, const QString& mode, int occur
 
 void QmlEmulator::clearFaults()
 {
-    emulator->faults().clear();
+    runOn(anchor, [this] { emulator->faults().clear(); });
 }
 
 int QmlEmulator::requestCount(const QString& letter) const
 {
     const quint8 code = letterOf(letter);
-    return code ? emulator->log().requestCount(code) : 0;
+    if (!code)
+        return 0;
+    int count = 0;
+    runOn(anchor, [&] { count = emulator->log().requestCount(code); });
+    return count;
 }
 
 QString QmlEmulator::requestLetters() const
 {
-    return QString::fromLatin1(emulator->log().requestLetters());
+    QByteArray letters;
+    runOn(anchor, [&] { letters = emulator->log().requestLetters(); });
+    return QString::fromLatin1(letters);
 }
 
 void QmlEmulator::clearLog()
 {
-    emulator->log().clear();
+    runOn(anchor, [this] { emulator->log().clear(); });
+}
+
+bool QmlEmulator::presetImage(const QVariantList& bytes)
+{
+    const auto image = bytesOf(bytes);
+    if (!image || (!image->isEmpty() && image->size() != UnitModel::imageSize))
+        return false;
+    preset = *image;
+    return true;
+}
+
+QVariantList QmlEmulator::unitImage() const
+{
+    QByteArray image;
+    runOn(anchor, [&] {
+        if (const UnitModel* unit = unitWithImage(*emulator))
+            image = unit->image();
+    });
+    return listOf(image);
+}
+
+int QmlEmulator::unitByte(int address) const
+{
+    if (address < 0 || address >= UnitModel::imageSize)
+        return -1;
+    int value = -1;
+    runOn(anchor, [&] {
+        if (const UnitModel* unit = unitWithImage(*emulator))
+            value = unit->byte(address);
+    });
+    return value;
+}
+
+bool QmlEmulator::setUnitByte(int address, int value)
+{
+    if (address < 0 || address >= UnitModel::imageSize || value < 0 || value > 255)
+        return false;
+    bool stored = false;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = unitWithImage(*emulator)) {
+            unit->setByte(address, quint8(value));
+            stored = true;
+        }
+    });
+    return stored;
+}
+
+bool QmlEmulator::setSensor(const QString& name, double value)
+{
+    if (value != std::floor(value) || value < 0 || value > 0xFFFF)
+        return false;
+    bool changed = false;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = emulator->unit())
+            changed = unit->setSensor(name, int(value));
+    });
+    return changed;
+}
+
+bool QmlEmulator::setTroubleCodes(const QVariantList& codes)
+{
+    const auto bytes = bytesOf(codes);
+    if (!bytes || bytes->size() > 5)
+        return false;
+    bool stored = false;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = unitWithImage(*emulator)) {
+            unit->setTroubleCodes(*bytes);
+            stored = true;
+        }
+    });
+    return stored;
+}
+
+QVariantList QmlEmulator::troubleCodes() const
+{
+    QByteArray codes;
+    runOn(anchor, [&] {
+        if (const UnitModel* unit = unitWithImage(*emulator))
+            codes = unit->troubleCodes();
+    });
+    return listOf(codes);
 }

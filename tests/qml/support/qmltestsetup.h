@@ -15,8 +15,9 @@ class Translation;
 // look up (the window and its font loader).
 //
 // With an emulator (a binary's option), each test file also gets an emulated Cordex adapter on
-// a pseudo-terminal, made before the object graph and named in the adapter-port variable, so
-// that the station's port scan finds it; QML reaches it as the context object "emulator".
+// a pseudo-terminal, on a thread of its own, made before the object graph and named in the
+// adapter-port variable, so that the station's port scan finds it, and ended after the graph
+// has let go of the port; QML reaches it as the context object "emulator".
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
