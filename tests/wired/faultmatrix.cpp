@@ -29,13 +29,33 @@ bool makesReplyUnreadable(FailureMode::Value mode)
            mode == FailureMode::BadChecksum || mode == FailureMode::WrongLetter;
 }
 
+// A serial number reply naming another device only changes a command that reads one.
+bool notApplicable(FailureMode::Value mode, quint8 letter)
+{
+    return mode == FailureMode::OtherSerial && letter != 'G' && letter != '4';
+}
+
 // Modes that leave the command's reply readable and unchanged: the link must go on as if
 // nothing had happened.
 bool readThrough(FailureMode::Value mode, quint8 letter)
 {
     return mode == FailureMode::NoiseBeforeFrame || mode == FailureMode::SplitReply ||
-           mode == FailureMode::TrailingBytes ||
-           (mode == FailureMode::OtherSerial && letter != 'G' && letter != '4');
+           mode == FailureMode::TrailingBytes || notApplicable(mode, letter);
+}
+
+// Failure statuses that are the step's own doing: the unit set aside while the adapter
+// updates, the adapter and the unit let go at the sign-out.
+bool ownStatus(Step step, const QString& entry)
+{
+    switch (step) {
+    case Step::CordexUpdate:
+        return entry == QLatin1String("mosfet: disconnected");
+    case Step::Closing:
+        return entry == QLatin1String("cordex: disconnected") ||
+               entry == QLatin1String("mosfet: connection_interrupted");
+    default:
+        return false;
+    }
 }
 
 // Statuses that tell the reader of the table what happened.
@@ -67,6 +87,64 @@ bool failureStatus(const QString& entry)
            entry.endsWith(QLatin1String("disconnected_during_restoring_settings"));
 }
 
+// The entry's part of the outcome code: a failure's name, "ok" for a sign that the unit is
+// served, or nothing.
+QString codeToken(const QString& entry)
+{
+    static const QHash<QString, QString> tokens{
+        {"cordex: disconnected", "A-lost"},
+        {"mosfet: connection_interrupted", "U-int"},
+        {"mosfet: disconnected", "U-drop"},
+        {"mosfet: recognizing_failed", "U-drop"},
+        {"mosfet: forced_disconnect", "U-drop"},
+        {"mosfet: pin_authorization_request", "pin-ask"},
+        {"mosfet: pin_authorization_failed!", "pin-no"},
+        {"mosfet: connected!", "ok"},
+        {"mosfet: pin_authorization_success!", "ok"},
+        {"upload cordex success", "ok"},
+        {"upload mosfet success", "ok"},
+        {"upload cordex failure", "upd-fail"},
+        {"upload mosfet failure", "upd-fail"},
+        {"upload mosfet reconnect", "upd-retry"},
+        {"upload mosfet disconnected_during_restoring_settings", "upd-lost"},
+    };
+    if (entry.startsWith(QLatin1String("settings "))) {
+        const QString answer = entry.section(QLatin1Char(' '), 2);
+        return answer.isEmpty() ? QStringLiteral("ok")
+                                : answer == QLatin1String("error") ? QStringLiteral("err") : answer;
+    }
+    return tokens.value(entry);
+}
+
+QString outcomeCode(Step step, const QStringList& entries, bool modeNotApplicable)
+{
+    QStringList failures;
+    bool servedAfter = false;
+    bool closed = false;
+    for (const QString& entry : entries) {
+        if (ownStatus(step, entry)) {
+            closed = closed || step == Step::Closing;
+            continue;
+        }
+        const QString token = codeToken(entry);
+        if (token.isEmpty())
+            continue;
+        if (token == QLatin1String("ok")) {
+            servedAfter = true;
+            continue;
+        }
+        if (failures.isEmpty() || failures.last() != token)
+            failures << token;
+        servedAfter = false;
+    }
+    QString code = failures.join(QLatin1Char('+'));
+    if (failures.isEmpty())
+        code = closed ? QStringLiteral("closed") : QStringLiteral("ok");
+    else if (servedAfter)
+        code += QStringLiteral(">ok");
+    return modeNotApplicable ? QStringLiteral("n/a ") + code : code;
+}
+
 QString shortStatus(const QString& entry)
 {
     QString text = entry;
@@ -94,6 +172,8 @@ public:
     }
 
     void run(CellResult& result);
+    // The link's log from a little before the step on.
+    QString brief() const { return s.brief(qMax(0, from - 4)); }
 
 private:
     void onFrame(const FrameLogEntry& entry);
@@ -111,7 +191,6 @@ private:
     bool contains(const QString& entry) const { return s.link->indexOf(entry, from) >= 0; }
     bool polled() const;
     Mosfet* unit() const { return s.link->devices.currentMosfet(); }
-    QString brief() const { return s.brief(qMax(0, from - 4)); }
 
     const StepInfo& info;
     const Injection at;
@@ -330,16 +409,11 @@ void Cell::checkEnd(CellResult& result)
 {
     const QStringList log = since(from);
     if (readThrough(mode, at.letter)) {
-        static const QHash<int, QStringList> ownStatuses{
-            {int(Step::CordexUpdate), {"mosfet: disconnected"}},
-            {int(Step::Closing), {"cordex: disconnected", "mosfet: connection_interrupted"}},
-        };
         for (const QString& entry : log)
-            QVERIFY2(!failureStatus(entry) ||
-                         ownStatuses.value(int(info.step)).contains(entry),
+            QVERIFY2(!failureStatus(entry) || ownStatus(info.step, entry),
                      qPrintable(QStringLiteral("a fault that leaves the reply readable gave \"%1\": %2")
                                     .arg(entry, brief())));
-        if (mode == FailureMode::OtherSerial)
+        if (notApplicable(mode, at.letter))
             result.note = QStringLiteral("n/a: the reply carries no serial number; link unaffected");
     }
     const UnitModel* model = s.emulator.unit();
@@ -510,15 +584,22 @@ void Cell::run(CellResult& result)
     result.restMs = clock.elapsed();
 
     QStringList statuses;
-    for (const QString& entry : since(from))
-        if (notable(entry) && (statuses.isEmpty() || statuses.last() != shortStatus(entry)))
+    QStringList notableEntries;
+    for (const QString& entry : since(from)) {
+        if (!notable(entry))
+            continue;
+        notableEntries << entry;
+        if (statuses.isEmpty() || statuses.last() != shortStatus(entry))
             statuses << shortStatus(entry);
+    }
+    result.code = outcomeCode(info.step, notableEntries, notApplicable(mode, at.letter));
     if (statuses.isEmpty())
         statuses << (info.step == Step::Polling ? QStringLiteral("polling")
                                                 : QStringLiteral("done"));
     result.outcome = QStringLiteral("[%1x] ").arg(faultedRequests) +
                      statuses.join(QStringLiteral(" > "));
     if (!rested) {
+        result.code = QStringLiteral("HANG");
         result.outcome += QStringLiteral(" HANG");
         QFAIL(qPrintable(injectedAt < 0 ? QStringLiteral("the fault was never injected: ") + brief()
                                         : QStringLiteral("no defined end within %1 ms: %2")
@@ -534,7 +615,89 @@ void Cell::run(CellResult& result)
     checkServed();
 }
 
+struct ExpectedRow
+{
+    int line = 0;
+    QString step;
+    bool later = false;
+    QString mode;
+    QStringList outcomes;
+};
+
+struct ExpectedTable
+{
+    QList<ExpectedRow> rows;
+    QStringList unreadable; // lines that are no row, with their numbers
+};
+
+// Each row: the step, "first" or "later", the mode, then the accepted codes up to the line's
+// end or a '#', with '|' between them.
+const ExpectedTable& expectedTable()
+{
+    static const ExpectedTable table = [] {
+        ExpectedTable read;
+        const QStringList lines = QString::fromUtf8(expectedTableText()).split(QLatin1Char('\n'));
+        for (int number = 1; number <= lines.size(); ++number) {
+            const QString text = lines.at(number - 1).section(QLatin1Char('#'), 0, 0).trimmed();
+            if (text.isEmpty())
+                continue;
+            const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ExpectedRow row;
+            row.line = number;
+            row.step = words.value(0);
+            row.later = words.value(1) == QLatin1String("later");
+            row.mode = words.value(2);
+            for (const QString& outcome : words.mid(3).join(QLatin1Char(' ')).split(QLatin1Char('|')))
+                if (!outcome.trimmed().isEmpty())
+                    row.outcomes << outcome.trimmed();
+            if (words.size() < 4 || (words.at(1) != QLatin1String("first") && !row.later) ||
+                row.outcomes.isEmpty())
+                read.unreadable << QStringLiteral("line %1: \"%2\"").arg(number).arg(text);
+            else
+                read.rows << row;
+        }
+        return read;
+    }();
+    return table;
+}
+
+bool knownMode(const QString& name)
+{
+    for (FailureMode::Value mode : allFailureModes())
+        if (name == QLatin1String(failureModeName(mode)))
+            return true;
+    return false;
+}
+
 } // namespace
+
+QStringList expectedOutcomes(const QString& step, bool later, const QString& mode)
+{
+    for (const ExpectedRow& row : expectedTable().rows)
+        if (row.step == step && row.later == later && row.mode == mode)
+            return row.outcomes;
+    return {};
+}
+
+QString expectedTableProblems(const QString& step)
+{
+    QStringList problems = expectedTable().unreadable;
+    QSet<QString> cells;
+    for (const ExpectedRow& row : expectedTable().rows) {
+        const QString where = QStringLiteral("line %1: ").arg(row.line);
+        if (!stepNamed(row.step))
+            problems << where + QStringLiteral("unknown step \"%1\"").arg(row.step);
+        if (row.step != step)
+            continue;
+        if (!knownMode(row.mode))
+            problems << where + QStringLiteral("unknown mode \"%1\"").arg(row.mode);
+        const QString cell = row.mode + (row.later ? QStringLiteral(" later") : QStringLiteral(" first"));
+        if (cells.contains(cell))
+            problems << where + QStringLiteral("a second row for %1").arg(cell);
+        cells.insert(cell);
+    }
+    return problems.join(QStringLiteral("; "));
+}
 
 const QList<StepInfo>& allSteps()
 {
@@ -581,26 +744,41 @@ CellResult runCell(const StepInfo& step, bool later, FailureMode::Value mode)
     result.mode = QString::fromLatin1(failureModeName(mode));
     Cell cell(step, at, mode);
     cell.run(result);
-    if (QTest::currentTestFailed() && result.note.isEmpty())
-        result.note = QStringLiteral("FAILED");
+    const QStringList expected = expectedOutcomes(result.step, later, result.mode);
+    if (!expected.contains(result.code)) {
+        const QString difference =
+            QStringLiteral("outcome differs from the expected table: expected \"%1\", got \"%2\" "
+                           "(statuses: %3); log: %4")
+                .arg(expected.isEmpty() ? QStringLiteral("(no row)")
+                                        : expected.join(QLatin1Char('|')),
+                     result.code, result.outcome, cell.brief());
+        if (!QTest::currentTestFailed())
+            QTest::qFail(qPrintable(difference), __FILE__, __LINE__);
+        result.note += (result.note.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       QStringLiteral("expected ") + expected.join(QLatin1Char('|'));
+    }
+    if (QTest::currentTestFailed() && !result.note.contains(QLatin1String("FAILED")))
+        result.note = QStringLiteral("FAILED ") + result.note;
     return result;
 }
 
 QStringList table(const QList<CellResult>& results)
 {
     QStringList lines;
-    lines << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+    lines << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7")
                  .arg(QStringLiteral("step"), -16)
                  .arg(QStringLiteral("command"), -10)
                  .arg(QStringLiteral("mode"), -18)
                  .arg(QStringLiteral("rest ms"), 7)
-                 .arg(QStringLiteral("outcome"), QStringLiteral("note"));
+                 .arg(QStringLiteral("code"), -22)
+                 .arg(QStringLiteral("statuses"), QStringLiteral("note"));
     for (const CellResult& r : results)
-        lines << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+        lines << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7")
                      .arg(r.step, -16)
                      .arg(r.at, -10)
                      .arg(r.mode, -18)
                      .arg(r.restMs, 7)
+                     .arg(r.code, -22)
                      .arg(r.outcome, r.note);
     return lines;
 }

@@ -1,7 +1,8 @@
 // One step of the wired link's work under every failure mode the emulator can inject, at the
 // step's first command and at a later one. The step is chosen when the binary is built
-// (FAULT_MATRIX_STEP), so that the steps run as separate tests side by side. The table of
-// what each cell did is printed at the end.
+// (FAULT_MATRIX_STEP), so that the steps run as separate tests side by side. Each cell's
+// outcome is compared with the expected table; the table of what each cell did is printed at
+// the end.
 
 #include "faultmatrix.h"
 
@@ -30,6 +31,8 @@ void TestFaultMatrix::initTestCase()
 {
     step = FaultMatrix::stepNamed(QStringLiteral(FAULT_MATRIX_STEP));
     QVERIFY(step);
+    const QString problems = FaultMatrix::expectedTableProblems(QString::fromLatin1(step->name));
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("expected table: ") + problems));
 }
 
 void TestFaultMatrix::addCells()
