@@ -1,12 +1,12 @@
 // Measures settings saves, a default restore and the station's idle polling against the
 // emulator with 57600-baud pacing, and prints the figures. Run by hand:
-//     build/tests/wired/velda-measure-settings
-// A save's lower bound is the time the line and the devices need for the frames it exchanged:
-// each request and reply on the line, each device's working time between them, and the 24 ms
-// that the protocol keeps between a unit's reply and the next unit command. The measured time
-// runs from the save's first request to its result signal.
+//     build/bench/bench_settings
+// A save's lower bound is the LinkBound of the frames it exchanged: the pre-send delays and
+// gaps of its commands, each request and reply on the line and each device's working time.
+// The measured time runs from the save's first request to its result signal.
 
 #include "emulatedlink.h"
+#include "linkbound.h"
 #include "settingschanges.h"
 #include "unitprofile.h"
 
@@ -22,56 +22,14 @@ namespace {
 struct Figures
 {
     double measuredMs = 0;
-    double lowerBoundMs = 0;
-    int frames = 0;
+    LinkBound bound;
 };
 
-constexpr qint64 unitGapNs = 24000000;
-
-bool adapterLetter(quint8 letter)
-{
-    return QByteArrayLiteral("v452 3tR").contains(char(letter));
-}
-
-// The shortest schedule of the exchanges between fromNs and untilNs: each request as soon as
-// the one before was answered, but a unit command no sooner than 24 ms after the last unit
-// reply (one before fromNs included), each frame and device working time as logged.
-Figures lineTime(const FrameLog& log, qint64 fromNs, qint64 untilNs)
-{
-    Figures figures;
-    qint64 clockNs = fromNs;
-    qint64 unitReplyEndNs = -unitGapNs;
-    qint64 requestEndNs = -1;
-    for (const FrameLogEntry& entry : log.entries()) {
-        if (entry.startNs > untilNs)
-            break;
-        const bool unit = !adapterLetter(entry.frame.letter);
-        if (entry.startNs < fromNs) {
-            if (entry.direction == FrameLogEntry::Reply && unit)
-                unitReplyEndNs = entry.endNs - fromNs; // relative to fromNs below
-            continue;
-        }
-        ++figures.frames;
-        if (entry.direction == FrameLogEntry::Request) {
-            if (unit)
-                clockNs = qMax(clockNs, fromNs + unitReplyEndNs + unitGapNs);
-            clockNs += entry.endNs - entry.startNs;
-            requestEndNs = entry.endNs;
-        } else {
-            if (requestEndNs >= 0)
-                clockNs += entry.startNs - requestEndNs;
-            clockNs += entry.endNs - entry.startNs;
-            if (unit)
-                unitReplyEndNs = clockNs - fromNs;
-        }
-    }
-    const qint64 busyNs = clockNs - fromNs;
-    figures.lowerBoundMs = busyNs / 1e6;
-    return figures;
-}
-
-// Runs one settings operation on a connected link and measures it.
-template <typename Start> Figures measure(EmulatedLink& link, const QString& reason, Start start)
+// Runs one settings operation on a connected link and measures it, from its first request (the
+// adapter's mode 4) to its result signal, against the bound of the frames from that request to
+// the last one that had ended by then.
+template <typename Start>
+Figures measure(EmulatedLink& link, LinkRecord& record, const QString& reason, Start start)
 {
     qint64 answeredNs = -1;
     const auto connection =
@@ -80,31 +38,36 @@ template <typename Start> Figures measure(EmulatedLink& link, const QString& rea
                              if (answered == reason)
                                  answeredNs = link.emulator.elapsedNs();
                          });
-    const int from = link.emulator.log().entries().size();
+    record.mark();
     start();
     waitFor([&] { return answeredNs >= 0; }, 30000);
     QObject::disconnect(connection);
-    qint64 firstNs = -1;
-    for (int i = from; i < link.emulator.log().entries().size(); ++i) {
-        const FrameLogEntry& entry = link.emulator.log().entries().at(i);
-        if (entry.direction == FrameLogEntry::Request && entry.frame.letter == '2' &&
-            entry.frame.payload == QByteArray(1, '\4')) {
-            firstNs = entry.startNs;
-            break;
-        }
+    // The last command's hand-back is queued behind the one that gave the answer.
+    QCoreApplication::processEvents();
+    const QList<FrameLogEntry> frames = record.frames();
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < frames.size() && frames.at(i).endNs <= answeredNs; ++i) {
+        const FrameLogEntry& entry = frames.at(i);
+        if (first < 0 && entry.direction == FrameLogEntry::Request &&
+            entry.frame.letter == '2' && entry.frame.payload == QByteArray(1, '\4'))
+            first = i;
+        last = i;
     }
-    if (answeredNs < 0 || firstNs < 0)
+    if (answeredNs < 0 || first < 0)
         return {};
-    Figures figures = lineTime(link.emulator.log(), firstNs, answeredNs);
-    figures.measuredMs = (answeredNs - firstNs) / 1e6;
+    Figures figures;
+    figures.measuredMs = (answeredNs - frames.at(first).startNs) / 1e6;
+    figures.bound = record.bound(first, last);
     return figures;
 }
 
 void print(const char* what, const Figures& figures)
 {
-    const double ratio = figures.lowerBoundMs > 0 ? figures.measuredMs / figures.lowerBoundMs : 0;
+    const double boundMs = figures.bound.totalMs();
+    const double ratio = boundMs > 0 ? figures.measuredMs / boundMs : 0;
     std::printf("%-26s %9.1f ms  lower bound %9.1f ms  ratio %.3f  (%d frames)\n", what,
-                figures.measuredMs, figures.lowerBoundMs, ratio, figures.frames);
+                figures.measuredMs, boundMs, ratio, figures.bound.frames());
 }
 
 double cpuSeconds()
@@ -162,15 +125,16 @@ int main(int argc, char** argv)
             std::printf("no unit connected\n");
             return 1;
         }
+        LinkRecord record(link.emulator, link.link->serialPort);
         for (const int bytes : {1, 10, 100}) {
             const SettingsChangeSet changeSet =
                 changeSetOfBytes(unit->eeprom, bytes, QStringLiteral("bench"));
             const Figures figures =
-                measure(link, "bench", [&] { queueChangeSet(link, unit->eeprom, changeSet); });
+                measure(link, record, "bench", [&] { queueChangeSet(link, unit->eeprom, changeSet); });
             const QByteArray label = QByteArray("save of ") + QByteArray::number(bytes) + " bytes";
             print(label.constData(), figures);
         }
-        print("default restore", measure(link, "restore_default_settings",
+        print("default restore", measure(link, record, "restore_default_settings",
                                          [&] { link.wired().onRestoreSettings("default"); }));
     }
     measureIdlePolling(QStringLiteral(VELDA_EMULATOR_PROGRAM));

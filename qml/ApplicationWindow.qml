@@ -34,7 +34,8 @@ Window {
         }
     }
 
-    FontLoader { id: fontRegular; source: "qrc:/fonts/Saira Regular.ttf" }
+    // The body font's loader, the Style singleton's own.
+    readonly property FontLoader fontRegular: Style.regularFontLoader
 
     Labs.Settings {
         id: windowSettings

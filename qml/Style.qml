@@ -7,6 +7,8 @@ Item {
     readonly property string fontSairaRegular: regular.name
     readonly property string fontSairaBold: bold.name
     readonly property string fontSairaMedium: medium.name
+    // The loader of the regular weight; the window hands it on to every QML file as fontRegular.
+    readonly property FontLoader regularFontLoader: regular
 
     FontLoader { id: regular; source: "qrc:/fonts/Saira Regular.ttf" }
     FontLoader { id: bold; source: "qrc:/fonts/Saira Bold.ttf" }
