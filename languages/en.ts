@@ -519,5 +519,349 @@
         <source>veldaMail_name</source>
         <translation>Inbox</translation>
     </message>
+    <message id="etuSettings_activeBrake_brake_adaptive">
+        <source>etuSettings_activeBrake_brake_adaptive</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message id="etuSettings_activeBrake_brake_manualPwm">
+        <source>etuSettings_activeBrake_brake_manualPwm</source>
+        <translation>Manual PWM</translation>
+    </message>
+    <message id="etuSettings_activeBrake_brake_title">
+        <source>etuSettings_activeBrake_brake_title</source>
+        <translation>Brake</translation>
+    </message>
+    <message id="etuSettings_activeBrake_pwm_title">
+        <source>etuSettings_activeBrake_pwm_title</source>
+        <translation>Braking power</translation>
+    </message>
+    <message id="etuSettings_activeBrake_summary_manualPwm">
+        <source>etuSettings_activeBrake_summary_manualPwm</source>
+        <translation>Manual PWM, %1</translation>
+    </message>
+    <message id="etuSettings_brushlessMode_name">
+        <source>etuSettings_brushlessMode_name</source>
+        <translation>Brushless mode</translation>
+    </message>
+    <message id="etuSettings_cycleDetection_manual">
+        <source>etuSettings_cycleDetection_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="etuSettings_cycleDetection_manual_burstManual_title">
+        <source>etuSettings_cycleDetection_manual_burstManual_title</source>
+        <translation>Burst cycle time</translation>
+    </message>
+    <message id="etuSettings_cycleDetection_manual_semiManual_title">
+        <source>etuSettings_cycleDetection_manual_semiManual_title</source>
+        <translation>Semi cycle time</translation>
+    </message>
+    <message id="etuSettings_cycleDetection_title">
+        <source>etuSettings_cycleDetection_title</source>
+        <translation>Cycle detection</translation>
+    </message>
+    <message id="etuSettings_gearRatio_19thTooth_title">
+        <source>etuSettings_gearRatio_19thTooth_title</source>
+        <translation>19th tooth</translation>
+    </message>
+    <message id="etuSettings_gearRatio_dualSectorGear_title">
+        <source>etuSettings_gearRatio_dualSectorGear_title</source>
+        <translation>Dual sector gear</translation>
+    </message>
+    <message id="etuSettings_gearRatio_highSpeed_title">
+        <source>etuSettings_gearRatio_highSpeed_title</source>
+        <translation>High speed</translation>
+    </message>
+    <message id="etuSettings_gearRatio_lowSpeed_title">
+        <source>etuSettings_gearRatio_lowSpeed_title</source>
+        <translation>Low speed</translation>
+    </message>
+    <message id="etuSettings_gearRatio_normalSpeed_title">
+        <source>etuSettings_gearRatio_normalSpeed_title</source>
+        <translation>Normal speed</translation>
+    </message>
+    <message id="etuSettings_seriesSafetyLimit_count_title">
+        <source>etuSettings_seriesSafetyLimit_count_title</source>
+        <translation>Number of shots</translation>
+    </message>
+    <message id="etuSettings_vibrationNotification_warnings">
+        <source>etuSettings_vibrationNotification_warnings</source>
+        <translation>Warnings</translation>
+    </message>
+    <message id="etuSettings_vibrationNotification_warningsAndInfo">
+        <source>etuSettings_vibrationNotification_warningsAndInfo</source>
+        <translation>Warnings and information</translation>
+    </message>
+    <message id="settings_battery_cell_2">
+        <source>settings_battery_cell_2</source>
+        <translation>2 cells</translation>
+    </message>
+    <message id="settings_battery_cell_3">
+        <source>settings_battery_cell_3</source>
+        <translation>3 cells</translation>
+    </message>
+    <message id="settings_battery_cell_4">
+        <source>settings_battery_cell_4</source>
+        <translation>4 cells</translation>
+    </message>
+    <message id="settings_battery_cell_auto">
+        <source>settings_battery_cell_auto</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="settings_battery_cells_title">
+        <source>settings_battery_cells_title</source>
+        <translation>Cells</translation>
+    </message>
+    <message id="settings_battery_cutoff_title">
+        <source>settings_battery_cutoff_title</source>
+        <translation>Cut-off voltage</translation>
+    </message>
+    <message id="settings_battery_lowWarning_title">
+        <source>settings_battery_lowWarning_title</source>
+        <translation>Low battery warning</translation>
+    </message>
+    <message id="settings_battery_lowWarning_value_title">
+        <source>settings_battery_lowWarning_value_title</source>
+        <translation>Warning voltage</translation>
+    </message>
+    <message id="settings_battery_protection_life">
+        <source>settings_battery_protection_life</source>
+        <translation>LiFe</translation>
+    </message>
+    <message id="settings_battery_protection_lipo">
+        <source>settings_battery_protection_lipo</source>
+        <translation>LiPo</translation>
+    </message>
+    <message id="settings_battery_protection_manual">
+        <source>settings_battery_protection_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="settings_battery_protection_title">
+        <source>settings_battery_protection_title</source>
+        <translation>Protection</translation>
+    </message>
+    <message id="settings_battery_summary_protection">
+        <source>settings_battery_summary_protection</source>
+        <translation>Protection: %1</translation>
+    </message>
+    <message id="settings_battery_summary_protectionWithWarning">
+        <source>settings_battery_summary_protectionWithWarning</source>
+        <translation>Protection: %1, warning: %2</translation>
+    </message>
+    <message id="settings_value_off">
+        <source>settings_value_off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="settings_value_on">
+        <source>settings_value_on</source>
+        <translation>On</translation>
+    </message>
+    <message id="tooltip_etuFunction_activeBrake">
+        <source>tooltip_etuFunction_activeBrake</source>
+        <translation>The active brake stops the motor right after a cycle, so that the piston stays in place and the next shot comes sooner.</translation>
+    </message>
+    <message id="tooltip_etuFunction_activeBrake_adaptive_desc">
+        <source>tooltip_etuFunction_activeBrake_adaptive_desc</source>
+        <translation>The unit sets the braking power itself from the measured cycles.</translation>
+    </message>
+    <message id="tooltip_etuFunction_activeBrake_adaptive_title">
+        <source>tooltip_etuFunction_activeBrake_adaptive_title</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message id="tooltip_etuFunction_activeBrake_manual_desc">
+        <source>tooltip_etuFunction_activeBrake_manual_desc</source>
+        <translation>The motor is braked with the power you set.</translation>
+    </message>
+    <message id="tooltip_etuFunction_activeBrake_manual_title">
+        <source>tooltip_etuFunction_activeBrake_manual_title</source>
+        <translation>Manual PWM</translation>
+    </message>
+    <message id="tooltip_etuFunction_battery">
+        <source>tooltip_etuFunction_battery</source>
+        <translation>Protects the battery from deep discharge and warns you before it is empty.</translation>
+    </message>
+    <message id="tooltip_etuFunction_battery_cells">
+        <source>tooltip_etuFunction_battery_cells</source>
+        <translation>The number of cells of the battery, or automatic detection.</translation>
+    </message>
+    <message id="tooltip_etuFunction_battery_lowWarning">
+        <source>tooltip_etuFunction_battery_lowWarning</source>
+        <translation>The voltage at which the unit warns you by vibration.</translation>
+    </message>
+    <message id="tooltip_etuFunction_battery_protection">
+        <source>tooltip_etuFunction_battery_protection</source>
+        <translation>The battery type, which sets the voltage at which the unit switches off.</translation>
+    </message>
+    <message id="tooltip_etuFunction_brushlessMode">
+        <source>tooltip_etuFunction_brushlessMode</source>
+        <translation>Adapts the motor control to a brushless motor.</translation>
+    </message>
+    <message id="tooltip_etuFunction_cycleDetection">
+        <source>tooltip_etuFunction_cycleDetection</source>
+        <translation>Cycle detection watches the gears with the gear sensor, so that every shot ends with a complete cycle.</translation>
+    </message>
+    <message id="tooltip_etuFunction_gearRatio">
+        <source>tooltip_etuFunction_gearRatio</source>
+        <translation>The gear set of your gearbox.</translation>
+    </message>
+    <message id="tooltip_etuFunction_seriesSafetyLimit">
+        <source>tooltip_etuFunction_seriesSafetyLimit</source>
+        <translation>Stops a series after this number of shots, even while the trigger stays pulled.</translation>
+    </message>
+    <message id="tooltip_etuFunction_vibrationNotifications">
+        <source>tooltip_etuFunction_vibrationNotifications</source>
+        <translation>Which events the unit reports by vibration.</translation>
+    </message>
+    <message id="unitHolder_bbs">
+        <source>unitHolder_bbs</source>
+        <translation>%1 BBs</translation>
+    </message>
+    <message id="unitHolder_ms">
+        <source>unitHolder_ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="unitHolder_percent">
+        <source>unitHolder_percent</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="unitHolder_v">
+        <source>unitHolder_v</source>
+        <translation>%1 V</translation>
+    </message>
+    <message id="alert_restoreDefaultSettings_desc">
+        <source>alert_restoreDefaultSettings_desc</source>
+        <translation>Choose the settings to restore to their defaults.</translation>
+    </message>
+    <message id="alert_restoreDefaultSettings_staticProfile_title">
+        <source>alert_restoreDefaultSettings_staticProfile_title</source>
+        <translation>Settings without profiles</translation>
+    </message>
+    <message id="alert_restoreDefaultSettings_title">
+        <source>alert_restoreDefaultSettings_title</source>
+        <translation>Restore the default settings?</translation>
+    </message>
+    <message id="alert_restoreFactorySettings_title">
+        <source>alert_restoreFactorySettings_title</source>
+        <translation>Restore the factory settings?</translation>
+    </message>
+    <message id="contextMenu_restoreDefaultSettings">
+        <source>contextMenu_restoreDefaultSettings</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message id="contextMenu_restoreFactorySettings">
+        <source>contextMenu_restoreFactorySettings</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message id="etuSensors_gear_break_title">
+        <source>etuSensors_gear_break_title</source>
+        <translation>Break</translation>
+    </message>
+    <message id="etuSensors_gear_cam_title">
+        <source>etuSensors_gear_cam_title</source>
+        <translation>Cam</translation>
+    </message>
+    <message id="etuSensors_gear_fullSection_title">
+        <source>etuSensors_gear_fullSection_title</source>
+        <translation>Full-section gear sensor</translation>
+    </message>
+    <message id="etuSensors_gear_halfSection_title">
+        <source>etuSensors_gear_halfSection_title</source>
+        <translation>Half-section gear sensor</translation>
+    </message>
+    <message id="etuSensors_gear_standard_title">
+        <source>etuSensors_gear_standard_title</source>
+        <translation>Gear sensor</translation>
+    </message>
+    <message id="etuSensors_gear_tooth_title">
+        <source>etuSensors_gear_tooth_title</source>
+        <translation>Tooth</translation>
+    </message>
+    <message id="etuSettings_blockedBy_brushlessMode">
+        <source>etuSettings_blockedBy_brushlessMode</source>
+        <translation>Not available while brushless mode is on</translation>
+    </message>
+    <message id="etuSettings_blockedBy_cycleDetection">
+        <source>etuSettings_blockedBy_cycleDetection</source>
+        <translation>Not available with the current cycle detection setting</translation>
+    </message>
+    <message id="etuSettings_blockedBy_regionalLock">
+        <source>etuSettings_blockedBy_regionalLock</source>
+        <translation>Not available while the regional lock is on</translation>
+    </message>
+    <message id="etuSettings_camSensor_blockedBy_cycleDetection">
+        <source>etuSettings_camSensor_blockedBy_cycleDetection</source>
+        <translation>The cam sensor works only while cycle detection is on</translation>
+    </message>
+    <message id="etuSettings_changeProfileViaSelector_blockedBy_profilesOfSettings_disabled">
+        <source>etuSettings_changeProfileViaSelector_blockedBy_profilesOfSettings_disabled</source>
+        <translation>Turn the profiles of settings on first</translation>
+    </message>
+    <message id="etuSettings_gearSensor_blockedBy_cycleDetection">
+        <source>etuSettings_gearSensor_blockedBy_cycleDetection</source>
+        <translation>The gear sensor works only while cycle detection is on</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_activeProfile_title">
+        <source>etuSettings_profilesOfSettings_activeProfile_title</source>
+        <translation>Active profile</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_changeProfileViaSelector_title">
+        <source>etuSettings_profilesOfSettings_changeProfileViaSelector_title</source>
+        <translation>Change the profile with the fire selector</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_popup_disablingProfilability_currentProfile">
+        <source>etuSettings_profilesOfSettings_popup_disablingProfilability_currentProfile</source>
+        <translation>(active)</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_popup_disablingProfilability_desc">
+        <source>etuSettings_profilesOfSettings_popup_disablingProfilability_desc</source>
+        <translation>Choose the profile whose settings the unit keeps.</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_popup_disablingProfilability_title">
+        <source>etuSettings_profilesOfSettings_popup_disablingProfilability_title</source>
+        <translation>Turn the profiles off?</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_popup_enablingProfilability_desc">
+        <source>etuSettings_profilesOfSettings_popup_enablingProfilability_desc</source>
+        <translation>Each profile keeps its own settings; %1 becomes the active profile.</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_popup_enablingProfilability_title">
+        <source>etuSettings_profilesOfSettings_popup_enablingProfilability_title</source>
+        <translation>Turn the profiles on?</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_summary_on_switchable">
+        <source>etuSettings_profilesOfSettings_summary_on_switchable</source>
+        <translation>On, changed with the fire selector</translation>
+    </message>
+    <message id="etuSettings_profilesOfSettings_summary_on_unswitchable">
+        <source>etuSettings_profilesOfSettings_summary_on_unswitchable</source>
+        <translation>On</translation>
+    </message>
+    <message id="misc_enable">
+        <source>misc_enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message id="misc_save">
+        <source>misc_save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="misc_select">
+        <source>misc_select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="tooltip_etuFunction_profilesOfSettings">
+        <source>tooltip_etuFunction_profilesOfSettings</source>
+        <translation>An expert unit keeps up to three sets of settings, the profiles.</translation>
+    </message>
+    <message id="tooltip_etuFunction_profilesOfSettings_activeProfile">
+        <source>tooltip_etuFunction_profilesOfSettings_activeProfile</source>
+        <translation>The profile the unit uses now.</translation>
+    </message>
+    <message id="tooltip_etuFunction_profilesOfSettings_changeProfileViaSelector">
+        <source>tooltip_etuFunction_profilesOfSettings_changeProfileViaSelector</source>
+        <translation>Lets you change the active profile with the replica's fire selector.</translation>
+    </message>
+    <message id="tooltip_etuFunction_profilesOfSettings_profilesOfSettings">
+        <source>tooltip_etuFunction_profilesOfSettings_profilesOfSettings</source>
+        <translation>With profiles on, each profile holds its own values of the settings that have profiles.</translation>
+    </message>
 </context>
 </TS>
