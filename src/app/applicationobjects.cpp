@@ -1,6 +1,8 @@
 #include "applicationobjects.h"
 
+#include "blebackendselection.h"
 #include "configuration.h"
+#include "keychaincredentialstore.h"
 
 #include "networkcommunication.h"
 #include "serialportmanager.h"
@@ -10,13 +12,27 @@
 #include <QQmlContext>
 #include <QtDebug>
 
-ApplicationObjects::ApplicationObjects()
-    : serialThread(new QThread), networkThread(new QThread),
-      networkCommunication(new NetworkCommunication), serialPortManager(new SerialPortManager),
+namespace {
+
+std::unique_ptr<CredentialStore> storeOrKeyring(std::unique_ptr<CredentialStore> credentials)
+{
+    if (credentials)
+        return credentials;
+    return std::make_unique<KeychainCredentialStore>();
+}
+
+} // namespace
+
+ApplicationObjects::ApplicationObjects(std::unique_ptr<CredentialStore> credentials)
+    : credentialStore(storeOrKeyring(std::move(credentials))), serialThread(new QThread),
+      networkThread(new QThread),
+      networkCommunication(new NetworkCommunication(credentialStore.get())),
+      serialPortManager(new SerialPortManager),
       networkCommunicationManager(networkCommunication),
       deviceNetworkManager(&deviceManager, &networkCommunicationManager),
       oneWireQueueManager(&deviceManager, serialPortManager, &deviceNetworkManager),
-      bleQueueManager(&deviceManager),
+      bleQueueManager(&deviceManager,
+                      createBleBackend(bleSimulatorSocket(Configuration::load().bluetoothSimulator()))),
       applicationManager(&oneWireQueueManager, &bleQueueManager, &networkCommunicationManager),
       deviceController(&deviceManager, &oneWireQueueManager, &bleQueueManager,
                        &deviceNetworkManager)

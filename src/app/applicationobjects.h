@@ -2,6 +2,7 @@
 
 #include "applicationmanager.h"
 #include "blequeuemanager.h"
+#include "credentialstore.h"
 #include "devicecontroller.h"
 #include "devicemanager.h"
 #include "devicenetworkmanager.h"
@@ -14,15 +15,17 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <memory>
+
 class Configuration;
 class QQmlContext;
 class Translation;
 
-// The program's long-lived objects, built in dependency order: the serial and network
-// threads, the network transport and the serial port manager (on the heap, each moved to its
-// thread and deleted when that thread finishes), then the device manager, the cloud request
-// queue, the device network manager, the wired and Bluetooth queue managers, the application
-// object and the device controller. Their constructors connect them to one another.
+// The program's long-lived objects, built in dependency order: the credential store, the
+// serial and network threads, the network transport and the serial port manager (on the heap,
+// each moved to its thread and deleted when that thread finishes), then the device manager,
+// the cloud request queue, the device network manager, the wired and Bluetooth queue managers,
+// the application object and the device controller. Their constructors connect them to one another.
 //
 // Destruction first asks both threads to quit and waits for them, so that nothing queued on a
 // worker thread reaches the objects below it once they are gone; the members then go in the
@@ -33,7 +36,10 @@ public:
     // The longest wait for each worker thread at the end of the run.
     static constexpr int threadStopTimeoutMs = 2000;
 
-    ApplicationObjects();
+    // credentials: the protected credential store of the run, which the transport reads its
+    // stored bearer token from; none: the platform's keyring. Test harnesses pass an in-memory
+    // store. The cloud configuration must be installed before (CloudConfiguration::install).
+    explicit ApplicationObjects(std::unique_ptr<CredentialStore> credentials = nullptr);
     ~ApplicationObjects();
     ApplicationObjects(const ApplicationObjects&) = delete;
     ApplicationObjects& operator=(const ApplicationObjects&) = delete;
@@ -53,6 +59,7 @@ public:
     SerialPortManager* serialPort() const { return serialPortManager; }
     NetworkCommunication* transport() const { return networkCommunication; }
 
+    CredentialStore& credentials() { return *credentialStore; }
     DeviceManager& devices() { return deviceManager; }
     NetworkCommunicationManager& cloudQueue() { return networkCommunicationManager; }
     DeviceNetworkManager& deviceNetwork() { return deviceNetworkManager; }
@@ -65,6 +72,8 @@ private:
     // Deletes a worker and its thread that never started.
     void deleteUnstarted(QPointer<QThread>& thread, QObject* worker);
 
+    // First in, last out: the transport's read of the stored token answers through it.
+    std::unique_ptr<CredentialStore> credentialStore;
     QPointer<QThread> serialThread;
     QPointer<QThread> networkThread;
     QPointer<NetworkCommunication> networkCommunication;

@@ -73,3 +73,14 @@ QString Configuration::organizationDomain() const
 {
     return text(QStringLiteral("application"), QStringLiteral("organizationDomain"));
 }
+
+QString Configuration::bluetoothSimulator() const
+{
+    return text(QStringLiteral("bluetooth"), QStringLiteral("simulator"));
+}
+
+CloudConfiguration Configuration::cloudConfiguration() const
+{
+    return CloudConfiguration::read(
+        [this](const QString& group, const QString& key) { return value(group, key); });
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloudconfiguration.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -36,6 +38,11 @@ public:
     // [application] organizationDomain: the maker's web domain, given to the framework as
     // the organisation domain; empty when the key is missing.
     QString organizationDomain() const;
+    // [bluetooth] simulator: the local socket of velda-blesim to use instead of the host's
+    // radio; empty when the key is missing.
+    QString bluetoothSimulator() const;
+    // The [cloud] and [cloud_endpoints] groups, read and checked.
+    CloudConfiguration cloudConfiguration() const;
 
 private:
     static QString fullKey(const QString& group, const QString& key);

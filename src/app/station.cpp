@@ -31,6 +31,19 @@ void installKeyRecipe(const Configuration& configuration)
                << "; no firmware package can be decoded\n";
 }
 
+// Installs the cloud configuration for the whole run. A bad one is named key by key (never by
+// its values); the program runs on and every cloud request then fails without being sent.
+void installCloudConfiguration(const Configuration& configuration)
+{
+    const CloudConfiguration cloud = configuration.cloudConfiguration();
+    QTextStream errors(stderr);
+    if (configuration.errorString().isEmpty())
+        for (const QString& problem : cloud.problems())
+            errors << "velda: " << configuration.path() << ": " << problem
+                   << "; no cloud request is sent\n";
+    CloudConfiguration::install(cloud);
+}
+
 // Closes the root window as the user would, so that its closing hand-shake with the wired
 // link runs; the event loop ends with the last window.
 void closeRootWindow(QQmlApplicationEngine& engine)
@@ -56,6 +69,7 @@ int runStation(int argc, char* argv[], const StationHooks& hooks)
     QCoreApplication::setOrganizationDomain(configuration.organizationDomain());
     QCoreApplication::setApplicationName(applicationName());
     installKeyRecipe(configuration);
+    installCloudConfiguration(configuration);
 
     registerValueTypes();
     registerQmlTypes();

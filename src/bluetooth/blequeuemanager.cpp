@@ -1,11 +1,18 @@
 #include "blequeuemanager.h"
 
+#include "blebackend.h"
+#include "blebackendselection.h"
 #include "devicemanager.h"
 
 #include <QBluetoothAddress>
 
-BleQueueManager::BleQueueManager(DeviceManager* deviceManager, QObject* parent)
-    : QObject(parent), deviceManager(deviceManager), wavlet(deviceManager), orvBt(deviceManager)
+BleQueueManager::BleQueueManager(DeviceManager* deviceManager,
+                                 std::unique_ptr<BleBackend> backend, QObject* parent)
+    : QObject(parent),
+      deviceManager(deviceManager),
+      linkBackend(backend ? std::move(backend) : createBleBackend(bleSimulatorSocket(QString()))),
+      wavlet(deviceManager),
+      orvBt(deviceManager)
 {
     connect(&wavlet, &WavletQueueManager::updateDeviceState, this,
             &BleQueueManager::onUpdateDeviceState);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blebackend.h"
 #include "orvbtqueuemanager.h"
 #include "wavletqueuemanager.h"
 
@@ -8,6 +9,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
+
+class BleBackend;
 class BleDevice;
 class DeviceManager;
 
@@ -19,8 +23,14 @@ class BleQueueManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit BleQueueManager(DeviceManager* deviceManager, QObject* parent = nullptr);
+    // backend: how the families reach Bluetooth devices; none: the one that
+    // VELDA_BLE_SIMULATOR names, else the host's radio.
+    explicit BleQueueManager(DeviceManager* deviceManager,
+                             std::unique_ptr<BleBackend> backend = nullptr,
+                             QObject* parent = nullptr);
     ~BleQueueManager() override;
+
+    BleBackend& backend() const { return *linkBackend; }
 
     WavletQueueManager* wavletQueueManager() { return &wavlet; }
     OrvBtQueueManager* orvBtQueueManager() { return &orvBt; }
@@ -46,6 +56,7 @@ private:
     BleDevice* familyRecord(const QString& deviceType) const;
 
     DeviceManager* const deviceManager;
+    std::unique_ptr<BleBackend> linkBackend;
     WavletQueueManager wavlet;
     OrvBtQueueManager orvBt;
 };

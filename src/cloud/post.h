@@ -2,14 +2,19 @@
 
 #include "networkoperation.h"
 
+#include <QByteArray>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QUrlQuery>
 
 // One request to the cloud service: which request it is, the caller's tag, the form fields and
 // the transfer time-out. Travels by value between the main and the network threads.
 struct Post
 {
+    Q_GADGET
+public:
     enum Request {
         NONE = 0,
         RESERVED_1 = 1,
@@ -39,6 +44,7 @@ struct Post
         GEARBOX_REGISTRATION = 25,
         ECOSYSTEM_ITEM_REMOVE = 26,
     };
+    Q_ENUM(Request)
 
     Post() = default;
     explicit Post(Request request) : request(request) {}
@@ -53,3 +59,20 @@ struct Post
 };
 
 Q_DECLARE_METATYPE(Post)
+
+// Pure functions of the installed cloud configuration (read-only once the threads run), so
+// callable from any thread.
+
+// The last path segment of the kind's URL; empty for NONE.
+QString endpointName(Post::Request request);
+// The path prefix of the kind's group (account or device); empty for NONE and unknown values.
+QString endpointPrefix(Post::Request request);
+// The kind whose endpoint name equals the URL's last path segment (fully decoded), trying the
+// kinds 1 to 26 in order; NONE when none does.
+Post::Request requestFromUrl(const QUrl& url);
+// SHA-256 of the decoded form, "&" and the signing secret (the secret alone for an empty
+// form), as 64 lower-case hexadecimal characters.
+QByteArray requestSignature(const Post& post);
+// The text under "JWT" of a JSON object body; empty when the body is no JSON object, has no
+// such key or its value is not a string.
+QString tokenFromReply(const QByteArray& body);

@@ -2,6 +2,10 @@
 
 #include "applicationidentity.h"
 #include "applicationobjects.h"
+#include "cloudserver.h"
+#include "cloudsimcontrol.h"
+#include "configuration.h"
+#include "memorycredentialstore.h"
 #include "serialportmanager.h"
 #include "qmlemulator.h"
 #include "qmlutilitytypes.h"
@@ -12,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 namespace {
@@ -30,7 +35,10 @@ Item {
 
 } // namespace
 
-QmlTestSetup::QmlTestSetup(bool withEmulator) : withEmulator(withEmulator) {}
+QmlTestSetup::QmlTestSetup(bool withEmulator, bool withCloud)
+    : withEmulator(withEmulator), withCloud(withCloud)
+{
+}
 QmlTestSetup::~QmlTestSetup() = default;
 
 void QmlTestSetup::applicationAvailable()
@@ -52,7 +60,12 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
         qputenv(SerialPortManager::adapterPortsVariable, emulator->portName().toLocal8Bit());
         engine->rootContext()->setContextProperty(QStringLiteral("emulator"), emulator.get());
     }
-    objects = std::make_unique<ApplicationObjects>();
+    if (withCloud)
+        startCloud(engine);
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    credentialStore = credentials.get();
+    objects = std::make_unique<ApplicationObjects>(std::move(credentials));
+    engine->rootContext()->setContextProperty(QStringLiteral("credentials"), credentialStore);
     translation = std::make_unique<Translation>(
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()), engine);
     setContextProperties(engine->rootContext(), translation.get(), *objects);
@@ -71,6 +84,37 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
                                 shell->property("fontRegular").value<QObject*>());
 }
 
+void QmlTestSetup::startCloud(QQmlEngine* engine)
+{
+    // One CA for the binary: every test file's server, and the trust the station installs,
+    // stay the same.
+    static std::shared_ptr<TestCertificates> certificates;
+    QString error;
+    if (!certificates)
+        certificates = TestCertificates::create({QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")},
+                                                &error);
+    if (!certificates) {
+        qWarning("the cloud stand-in has no certificates: %s", qPrintable(error));
+        return;
+    }
+    cloudServer = std::make_unique<CloudServer>(certificates);
+    if (!cloudServer->start()) {
+        qWarning("the cloud stand-in does not start: %s", qPrintable(cloudServer->errorText()));
+        return;
+    }
+    cloudFolder = std::make_unique<QTemporaryDir>();
+    const QString path = cloudFolder->filePath(QStringLiteral("velda.conf"));
+    if (!cloudServer->writeStationConfig(path))
+        qWarning("cannot write the cloud configuration %s", qPrintable(path));
+    // Read as the program reads its own file.
+    const CloudConfiguration cloud = Configuration(path).cloudConfiguration();
+    if (!cloud.isValid())
+        qWarning() << "the cloud configuration is not usable:" << cloud.problems();
+    CloudConfiguration::install(cloud);
+    cloudControl = std::make_unique<CloudSimControl>(*cloudServer);
+    engine->rootContext()->setContextProperty(QStringLiteral("cloud"), cloudControl.get());
+}
+
 void QmlTestSetup::cleanupTestCase()
 {
     releaseObjects();
@@ -82,6 +126,11 @@ void QmlTestSetup::releaseObjects()
     shellComponent.reset();
     translation.reset();
     objects.reset();
+    credentialStore = nullptr;
+    // The station has let go of its connections before the server goes.
+    cloudControl.reset();
+    cloudServer.reset();
+    cloudFolder.reset();
     // The station has let go of the port before the adapter goes.
     emulator.reset();
 }

@@ -5,7 +5,11 @@
 #include <memory>
 
 class ApplicationObjects;
+class CloudServer;
+class CloudSimControl;
+class MemoryCredentialStore;
 class QmlEmulator;
+class QTemporaryDir;
 class QQmlEngine;
 class QQmlComponent;
 class Translation;
@@ -18,11 +22,17 @@ class Translation;
 // a pseudo-terminal, on a thread of its own, made before the object graph and named in the
 // adapter-port variable, so that the station's port scan finds it, and ended after the graph
 // has let go of the port; QML reaches it as the context object "emulator".
+//
+// With the cloud (a binary's option), each test file also gets the cloud stand-in on
+// 127.0.0.1 (one test CA per binary), the station's cloud configuration pointing at it and
+// installed before the object graph, and the context object "cloud" (CloudSimControl).
+// Every binary's graph keeps its secrets in an in-memory credential store, never in the
+// keyring; QML reaches it as the context object "credentials".
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
 public:
-    explicit QmlTestSetup(bool withEmulator = false);
+    explicit QmlTestSetup(bool withEmulator = false, bool withCloud = false);
     ~QmlTestSetup() override;
 
 public slots:
@@ -32,9 +42,15 @@ public slots:
 
 private:
     void releaseObjects();
+    void startCloud(QQmlEngine* engine);
 
     const bool withEmulator;
+    const bool withCloud;
     std::unique_ptr<QmlEmulator> emulator;
+    std::unique_ptr<QTemporaryDir> cloudFolder;
+    std::unique_ptr<CloudServer> cloudServer;
+    std::unique_ptr<CloudSimControl> cloudControl;
+    MemoryCredentialStore* credentialStore = nullptr; // owned by the object graph
     std::unique_ptr<ApplicationObjects> objects;
     std::unique_ptr<Translation> translation;
     std::unique_ptr<QQmlComponent> shellComponent;

@@ -6,12 +6,15 @@
 #ifndef VELDA_QUICK_TEST_WITH_EMULATOR
 #define VELDA_QUICK_TEST_WITH_EMULATOR 0
 #endif
+#ifndef VELDA_QUICK_TEST_WITH_CLOUD
+#define VELDA_QUICK_TEST_WITH_CLOUD 0
+#endif
 
-// The set-up of this binary, with or without the emulated adapter.
+// The set-up of this binary, with or without the emulated adapter and the cloud stand-in.
 class QuickTestSetup : public QmlTestSetup
 {
 public:
-    QuickTestSetup() : QmlTestSetup(VELDA_QUICK_TEST_WITH_EMULATOR) {}
+    QuickTestSetup() : QmlTestSetup(VELDA_QUICK_TEST_WITH_EMULATOR, VELDA_QUICK_TEST_WITH_CLOUD) {}
 };
 
 // One more level of expansion, so that the test's name is the binary's, not the macro's.

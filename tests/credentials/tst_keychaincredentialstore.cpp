@@ -1,0 +1,154 @@
+// The keyring store against a real Secret Service: a private session bus with a keyring
+// daemon unlocked by a throw-away password and a temporary home, written and read back by
+// separate processes; and without any bus, where every call fails at once and nothing is
+// written anywhere.
+#include "keychaincredentialstore.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+using Status = CredentialStore::Status;
+
+namespace {
+
+// Set before anything opens a bus connection or the settings store: a bus address that
+// leads nowhere, no display to start one from, and a private home for any file.
+QTemporaryDir* noBusHome = nullptr;
+
+// Whether any file under folder holds text.
+QString fileHolding(const QString& folder, const QByteArray& text)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            return file.fileName();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestKeychainCredentialStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTripThroughTheKeyringAcrossProcesses();
+    void withoutABusAnswersAtOnceAndWritesNothing();
+};
+
+void TestKeychainCredentialStore::roundTripThroughTheKeyringAcrossProcesses()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString first = QStringLiteral("eyJ0.first-Tökén_") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString second = QStringLiteral("second value ") + QUuid::createUuid().toString(QUuid::Id128);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("KEYRING_PASSWORD"), QUuid::createUuid().toString());
+    environment.insert(QStringLiteral("PROBE"), QStringLiteral(VELDA_CREDENTIAL_PROBE));
+    environment.insert(QStringLiteral("FIRST"), first);
+    environment.insert(QStringLiteral("SECOND"), second);
+    // Each probe line is a process of its own; an absent entry exits 1.
+    const QString script = QStringLiteral(
+        "printf %s \"$KEYRING_PASSWORD\" | gnome-keyring-daemon --unlock --components=secrets "
+        ">/dev/null || exit 9\n"
+        "\"$PROBE\" read Account/Key\n"
+        "\"$PROBE\" write Account/Key \"$FIRST\"\n"
+        "\"$PROBE\" read Account/Key\n"
+        "\"$PROBE\" write Account/Key \"$SECOND\"\n"
+        "\"$PROBE\" write Account/Password \"$FIRST\"\n"
+        "\"$PROBE\" read Account/Key\n"
+        "\"$PROBE\" remove Account/Key\n"
+        "\"$PROBE\" read Account/Key\n"
+        "\"$PROBE\" read Account/Password\n");
+    QProcess session;
+    session.setProcessEnvironment(environment);
+    session.setProcessChannelMode(QProcess::SeparateChannels);
+    session.start(QStringLiteral("dbus-run-session"), {QStringLiteral("--"), QStringLiteral("sh"),
+                                                      QStringLiteral("-c"), script});
+    QVERIFY2(session.waitForStarted(10000), qPrintable(session.errorString()));
+    QVERIFY(session.waitForFinished(90000));
+    const QString errors = QString::fromLocal8Bit(session.readAllStandardError());
+    QCOMPARE(session.exitCode(), 0);
+    const QStringList lines =
+        QString::fromUtf8(session.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected{QStringLiteral("absent"),
+                               QStringLiteral("ok"),
+                               QStringLiteral("ok ") + first,
+                               QStringLiteral("ok"),
+                               QStringLiteral("ok"),
+                               QStringLiteral("ok ") + second,
+                               QStringLiteral("ok"),
+                               QStringLiteral("absent"),
+                               QStringLiteral("ok ") + first};
+    if (lines != expected)
+        qWarning("session errors: %s", qPrintable(errors));
+    QCOMPARE(lines, expected);
+    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")), qPrintable(errors));
+    // The keyring keeps its entries encrypted; nothing holds them in clear.
+    QCOMPARE(fileHolding(home.path(), first.toUtf8()), QString());
+    QCOMPARE(fileHolding(home.path(), second.toUtf8()), QString());
+}
+
+void TestKeychainCredentialStore::withoutABusAnswersAtOnceAndWritesNothing()
+{
+    KeychainCredentialStore store(QStringLiteral("velda-credential-test"));
+    const QString secret = QStringLiteral("never-stored-") + QUuid::createUuid().toString(QUuid::Id128);
+    QList<Status> statuses;
+    bool insideCall = true;
+    QElapsedTimer clock;
+    clock.start();
+    store.write(QStringLiteral("Account/Password"), secret, this, [&](Status status) {
+        QVERIFY(!insideCall);
+        statuses.append(status);
+    });
+    store.read(QStringLiteral("Account/Password"), this, [&](Status status, const QString& value) {
+        QVERIFY(!insideCall);
+        QVERIFY(value.isEmpty());
+        statuses.append(status);
+    });
+    store.remove(QStringLiteral("Account/Password"), this, [&](Status status) {
+        QVERIFY(!insideCall);
+        statuses.append(status);
+    });
+    insideCall = false;
+    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 3, 10000);
+    // Well before the store's own limit for a service that does not answer.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(statuses.value(0), Status::Failed);
+    QVERIFY(statuses.value(1) != Status::Ok);
+    QVERIFY(statuses.value(2) != Status::Ok);
+    QCOMPARE(fileHolding(noBusHome->path(), secret.toUtf8()), QString());
+    QCOMPARE(fileHolding(qEnvironmentVariable("XDG_CONFIG_HOME"), secret.toUtf8()), QString());
+}
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    noBusHome = &home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-bus").toUtf8());
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velda-credential-test"));
+    TestKeychainCredentialStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keychaincredentialstore.moc"

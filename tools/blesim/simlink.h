@@ -1,0 +1,78 @@
+#pragma once
+
+#include "blefailuremode.h"
+#include "simperipheral.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+class BleSimulator;
+
+// One conversation of the station with the simulated peripherals (one controller or one
+// scan): it carries out the checked requests, paced and with the planned faults, and hands
+// the events back.
+class SimLink : public QObject
+{
+    Q_OBJECT
+public:
+    SimLink(BleSimulator& simulator, int number, std::function<void(const QJsonObject&)> deliver);
+    ~SimLink() override;
+
+    void handle(const QJsonObject& request);
+    bool isConnected() const { return peripheral != nullptr && connected; }
+    // The connection is lost: the planned work is dropped, the station told.
+    void drop(bool errorFirst);
+    QString name() const;
+    // The station side is gone: nothing more is delivered.
+    void detach();
+
+private:
+    struct LinkCharacteristic
+    {
+        SimCharacteristic characteristic;
+        bool cccdValid = true;
+    };
+    struct LinkService
+    {
+        SimService service;
+        bool detailsDiscovered = false;
+        QList<LinkCharacteristic> characteristics; // as the details listed them
+    };
+
+    void scan();
+    void connectTo(const QString& address);
+    void discoverServices();
+    void discoverDetails(const QJsonObject& request);
+    void writeDescriptor(const QJsonObject& request);
+    void write(const QJsonObject& request);
+    void read(const QJsonObject& request);
+    void notify(const QString& characteristic, const QByteArray& reply, int command);
+
+    // Runs action after `packets` connection intervals, behind everything planned before.
+    void schedule(int packets, std::function<void()> action, int extraDelayMs = 0);
+    void send(const QJsonObject& event);
+    void log(const QString& text);
+    LinkService* service(const QJsonObject& request);
+    const LinkCharacteristic* characteristic(const QJsonObject& request);
+    std::optional<BleFaultRule> fault(const QList<BleFailureMode::Value>& modes,
+                                      const QStringList& keys);
+    int payloadPerPacket() const;
+
+    BleSimulator& simulator;
+    const int number;
+    std::function<void(const QJsonObject&)> deliver;
+    SimPeripheral* peripheral = nullptr;
+    bool connected = false;
+    bool scanning = false;
+    QList<LinkService> services;
+    QSet<QString> subscribed; // "service uuid/index" of characteristics with notifications on
+    QElapsedTimer clock;
+    qint64 busyUntilMs = 0;
+    // Bumped when the link drops, so that work planned before it does not run.
+    int generation = 0;
+};
