@@ -79,6 +79,13 @@ KeychainCredentialStore::KeychainCredentialStore(const QString& service, QObject
 {
 }
 
+KeychainCredentialStore::~KeychainCredentialStore()
+{
+    QObject* application = QCoreApplication::instance();
+    for (QKeychain::Job* job : findChildren<QKeychain::Job*>(QString(), Qt::FindDirectChildrenOnly))
+        job->setParent(application);
+}
+
 void KeychainCredentialStore::read(const QString& key, QObject* context, ReadCallback done)
 {
     auto* job = new QKeychain::ReadPasswordJob(serviceName, this);

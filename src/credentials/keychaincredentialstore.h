@@ -13,6 +13,9 @@ class KeychainCredentialStore : public CredentialStore
 public:
     explicit KeychainCredentialStore(QObject* parent = nullptr);
     KeychainCredentialStore(const QString& service, QObject* parent = nullptr);
+    // Jobs still running are handed to the application object: the service answers them
+    // later, and a job deleted before that would be called back after its end.
+    ~KeychainCredentialStore() override;
 
     QString service() const { return serviceName; }
 

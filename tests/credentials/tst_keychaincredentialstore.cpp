@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -39,6 +41,7 @@ class TestKeychainCredentialStore : public QObject
 private slots:
     void roundTripThroughTheKeyringAcrossProcesses();
     void withoutABusAnswersAtOnceAndWritesNothing();
+    void storeGoneBeforeTheServiceAnswers();
 };
 
 void TestKeychainCredentialStore::roundTripThroughTheKeyringAcrossProcesses()
@@ -133,6 +136,35 @@ void TestKeychainCredentialStore::withoutABusAnswersAtOnceAndWritesNothing()
     QVERIFY(statuses.value(2) != Status::Ok);
     QCOMPARE(fileHolding(noBusHome->path(), secret.toUtf8()), QString());
     QCOMPARE(fileHolding(qEnvironmentVariable("XDG_CONFIG_HOME"), secret.toUtf8()), QString());
+}
+
+// The store goes while its jobs wait for a bus that accepted the connection but has not
+// answered; when the bus gives up, nothing is called back into freed objects, and nothing of
+// the store is answered.
+void TestKeychainCredentialStore::storeGoneBeforeTheServiceAnswers()
+{
+    QTemporaryDir busHome;
+    QLocalServer silentBus;
+    QVERIFY(silentBus.listen(busHome.filePath(QStringLiteral("bus"))));
+    QList<QLocalSocket*> peers;
+    connect(&silentBus, &QLocalServer::newConnection, this,
+            [&] { peers.append(silentBus.nextPendingConnection()); });
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + silentBus.fullServerName().toUtf8());
+    int answers = 0;
+    {
+        KeychainCredentialStore store(QStringLiteral("velda-credential-test"));
+        store.read(QStringLiteral("Account/Key"), this, [&](Status, const QString&) { ++answers; });
+        // The job has reached the bus and waits for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!peers.isEmpty(), 5000);
+        QTest::qWait(100);
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    for (QLocalSocket* peer : peers)
+        peer->abort();
+    // Long enough for the bus failure to come back through the event loop.
+    QTest::qWait(1000);
+    QCOMPARE(answers, 0);
 }
 
 int main(int argc, char* argv[])
