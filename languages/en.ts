@@ -863,5 +863,245 @@
         <source>tooltip_etuFunction_profilesOfSettings_profilesOfSettings</source>
         <translation>With profiles on, each profile holds its own values of the settings that have profiles.</translation>
     </message>
+    <message id="etuSettings_magazineMode_title">
+        <source>etuSettings_magazineMode_title</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="etuSettings_magazineMode_simulated">
+        <source>etuSettings_magazineMode_simulated</source>
+        <translation>Simulated</translation>
+    </message>
+    <message id="etuSettings_magazineMode_boltCatch">
+        <source>etuSettings_magazineMode_boltCatch</source>
+        <translation>Bolt catch</translation>
+    </message>
+    <message id="etuSettings_magazineCapacity_title">
+        <source>etuSettings_magazineCapacity_title</source>
+        <translation>Capacity</translation>
+    </message>
+    <message id="etuSettings_reloadTime_title">
+        <source>etuSettings_reloadTime_title</source>
+        <translation>Reload time</translation>
+    </message>
+    <message id="etuSettings_lowAmmoWarning_title">
+        <source>etuSettings_lowAmmoWarning_title</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="etuSettings_lowAmmoWarning_value_title">
+        <source>etuSettings_lowAmmoWarning_value_title</source>
+        <translation>Warn at</translation>
+    </message>
+    <message id="etuSettings_blockedBy_magazineMode">
+        <source>etuSettings_blockedBy_magazineMode</source>
+        <translation>Unavailable while the magazine mode is off.</translation>
+    </message>
+    <message id="etuSettings_blockedBy_magazineLowAmmoWarning">
+        <source>etuSettings_blockedBy_magazineLowAmmoWarning</source>
+        <translation>In bolt-catch mode the capacity is used only by the low-ammunition warning: turn the warning on first.</translation>
+    </message>
+    <message id="etuSensors_boltCatch_title">
+        <source>etuSensors_boltCatch_title</source>
+        <translation>Bolt catch</translation>
+    </message>
+    <message id="etuSensors_boltCatch_empty_title">
+        <source>etuSensors_boltCatch_empty_title</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="etuSensors_boltCatch_ready_title">
+        <source>etuSensors_boltCatch_ready_title</source>
+        <translation>Ready</translation>
+    </message>
+    <message id="etuSettings_boltCatchSensor_blockedBy_wrongMagazineMode">
+        <source>etuSettings_boltCatchSensor_blockedBy_wrongMagazineMode</source>
+        <translation>The bolt-catch sensor works only with the magazine mode set to bolt catch.</translation>
+    </message>
+    <message id="tooltip_etuFunction_magazineMode">
+        <source>tooltip_etuFunction_magazineMode</source>
+        <translation>A simulated magazine stops the replica after the set number of shots until you reload; in bolt-catch mode the unit follows the magazine's bolt catch.</translation>
+    </message>
+    <message id="tooltip_etuFunction_magazineCapacity">
+        <source>tooltip_etuFunction_magazineCapacity</source>
+        <translation>The number of shots in one magazine.</translation>
+    </message>
+    <message id="tooltip_etuFunction_magazineReloadTime">
+        <source>tooltip_etuFunction_magazineReloadTime</source>
+        <translation>How long a reload of the simulated magazine takes.</translation>
+    </message>
+    <message id="tooltip_etuFunction_magazineLowAmmoWarning">
+        <source>tooltip_etuFunction_magazineLowAmmoWarning</source>
+        <translation>The unit warns when this many shots are left in the magazine.</translation>
+    </message>
+    <message id="unitHolder_s">
+        <source>unitHolder_s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="etuSettings_equalizer_manual_value_title">
+        <source>etuSettings_equalizer_manual_value_title</source>
+        <translation>Value</translation>
+    </message>
+    <message id="etuSettings_equalizer_mode_1lvl">
+        <source>etuSettings_equalizer_mode_1lvl</source>
+        <translation>One-level</translation>
+    </message>
+    <message id="etuSettings_equalizer_mode_2lvl">
+        <source>etuSettings_equalizer_mode_2lvl</source>
+        <translation>Two-level</translation>
+    </message>
+    <message id="etuSettings_equalizer_mode_manual">
+        <source>etuSettings_equalizer_mode_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="etuSettings_equalizer_mode_title">
+        <source>etuSettings_equalizer_mode_title</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="etuSettings_equalizer_summary_manual">
+        <source>etuSettings_equalizer_summary_manual</source>
+        <translation>Manual, %1</translation>
+    </message>
+    <message id="etuSettings_preCocking_auto_title">
+        <source>etuSettings_preCocking_auto_title</source>
+        <translation>Auto fire</translation>
+    </message>
+    <message id="etuSettings_preCocking_boost_high">
+        <source>etuSettings_preCocking_boost_high</source>
+        <translation>High</translation>
+    </message>
+    <message id="etuSettings_preCocking_boost_low">
+        <source>etuSettings_preCocking_boost_low</source>
+        <translation>Low</translation>
+    </message>
+    <message id="etuSettings_preCocking_boost_mid">
+        <source>etuSettings_preCocking_boost_mid</source>
+        <translation>Mid</translation>
+    </message>
+    <message id="etuSettings_preCocking_boost_title">
+        <source>etuSettings_preCocking_boost_title</source>
+        <translation>Boost</translation>
+    </message>
+    <message id="etuSettings_preCocking_burst_title">
+        <source>etuSettings_preCocking_burst_title</source>
+        <translation>Burst</translation>
+    </message>
+    <message id="etuSettings_preCocking_mode_auto">
+        <source>etuSettings_preCocking_mode_auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="etuSettings_preCocking_mode_manual">
+        <source>etuSettings_preCocking_mode_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="etuSettings_preCocking_mode_title">
+        <source>etuSettings_preCocking_mode_title</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="etuSettings_preCocking_semi_title">
+        <source>etuSettings_preCocking_semi_title</source>
+        <translation>Semi</translation>
+    </message>
+    <message id="etuSettings_preCocking_summary_auto">
+        <source>etuSettings_preCocking_summary_auto</source>
+        <translation>Auto, boost %1</translation>
+    </message>
+    <message id="etuSettings_preCocking_summary_manual_1param">
+        <source>etuSettings_preCocking_summary_manual_1param</source>
+        <translation>Manual, %1</translation>
+    </message>
+    <message id="etuSettings_preCocking_summary_manual_3param">
+        <source>etuSettings_preCocking_summary_manual_3param</source>
+        <translation>Manual, semi %1, burst %2, auto %3</translation>
+    </message>
+    <message id="etuSettings_preCocking_viaFireSelector">
+        <source>etuSettings_preCocking_viaFireSelector</source>
+        <translation>Switch with the fire selector</translation>
+    </message>
+    <message id="etuSettings_rofControl_adaptiveValue_title">
+        <source>etuSettings_rofControl_adaptiveValue_title</source>
+        <translation>Rate of fire</translation>
+    </message>
+    <message id="etuSettings_rofControl_delayValue_title">
+        <source>etuSettings_rofControl_delayValue_title</source>
+        <translation>Delay</translation>
+    </message>
+    <message id="etuSettings_rofControl_pwmValue_title">
+        <source>etuSettings_rofControl_pwmValue_title</source>
+        <translation>PWM</translation>
+    </message>
+    <message id="etuSettings_rofControl_summary_adaptive">
+        <source>etuSettings_rofControl_summary_adaptive</source>
+        <translation>Adaptive, %1</translation>
+    </message>
+    <message id="etuSettings_rofControl_summary_manualDelay">
+        <source>etuSettings_rofControl_summary_manualDelay</source>
+        <translation>Manual delay, %1</translation>
+    </message>
+    <message id="etuSettings_rofControl_summary_manualPwm">
+        <source>etuSettings_rofControl_summary_manualPwm</source>
+        <translation>Manual PWM, %1</translation>
+    </message>
+    <message id="etuSettings_rofControl_summary_manualPwmDelay">
+        <source>etuSettings_rofControl_summary_manualPwmDelay</source>
+        <translation>Manual PWM %1 and delay %2</translation>
+    </message>
+    <message id="etuSettings_rofControl_type_adaptive">
+        <source>etuSettings_rofControl_type_adaptive</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message id="etuSettings_rofControl_type_manualDelay">
+        <source>etuSettings_rofControl_type_manualDelay</source>
+        <translation>Manual delay</translation>
+    </message>
+    <message id="etuSettings_rofControl_type_manualDelayPwm">
+        <source>etuSettings_rofControl_type_manualDelayPwm</source>
+        <translation>Manual delay and PWM</translation>
+    </message>
+    <message id="etuSettings_rofControl_type_manualPwm">
+        <source>etuSettings_rofControl_type_manualPwm</source>
+        <translation>Manual PWM</translation>
+    </message>
+    <message id="etuSettings_rofControl_type_title">
+        <source>etuSettings_rofControl_type_title</source>
+        <translation>Type</translation>
+    </message>
+    <message id="etuSettings_sniperDelay_manual">
+        <source>etuSettings_sniperDelay_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="etuSettings_sniperDelay_manualWithVibration">
+        <source>etuSettings_sniperDelay_manualWithVibration</source>
+        <translation>Manual with vibration</translation>
+    </message>
+    <message id="etuSettings_sniperDelay_summary_manual">
+        <source>etuSettings_sniperDelay_summary_manual</source>
+        <translation>Manual, %1</translation>
+    </message>
+    <message id="etuSettings_sniperDelay_summary_manualWithVibration">
+        <source>etuSettings_sniperDelay_summary_manualWithVibration</source>
+        <translation>Manual with vibration, %1</translation>
+    </message>
+    <message id="etuSettings_sniperDelay_time_title">
+        <source>etuSettings_sniperDelay_time_title</source>
+        <translation>Delay</translation>
+    </message>
+    <message id="tooltip_etuFunction_equalizer">
+        <source>tooltip_etuFunction_equalizer</source>
+        <translation>The equalizer keeps the rate of fire steady as the battery runs down.</translation>
+    </message>
+    <message id="tooltip_etuFunction_preCocking">
+        <source>tooltip_etuFunction_preCocking</source>
+        <translation>Pre-cocking leaves the spring partly drawn after a shot, so that the next shot leaves sooner.</translation>
+    </message>
+    <message id="tooltip_etuFunction_rof">
+        <source>tooltip_etuFunction_rof</source>
+        <translation>Rate-of-fire control slows the motor down, by a lower PWM, by a delay between shots, or to a rate of fire that the unit keeps by itself.</translation>
+    </message>
+    <message id="tooltip_etuFunction_sniperDelay">
+        <source>tooltip_etuFunction_sniperDelay</source>
+        <translation>The sniper delay holds back the next shot for a set time after each shot.</translation>
+    </message>
+    <message id="unitHolder_rps">
+        <source>unitHolder_rps</source>
+        <translation>%1 rps</translation>
+    </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ Window {
     minimumWidth: 1200
     minimumHeight: 600
     visible: true
-    color: "#01060B"
+    color: Colors.blackGraphite
     title: "Nortak Control Station"
     flags: Qt.Window | Qt.CustomizeWindowHint | Qt.WindowMinimizeButtonHint
            | Qt.WindowCloseButtonHint | Qt.FramelessWindowHint
@@ -55,7 +55,7 @@ Window {
         id: background
         objectName: "background"
         anchors.fill: parent
-        color: "#01060B"
+        color: Colors.blackGraphite
 
         // Moves the window: a press that no control of the top bar takes lands here.
         MouseArea {

@@ -73,7 +73,7 @@ Item {
         verticalOffset: 2
         radius: 8
         samples: 17
-        color: "#A0000000"
+        color: Colors.strongShadow
         transparentBorder: true
     }
 
@@ -83,7 +83,7 @@ Item {
         width: root.width
         height: 72
         radius: 8
-        color: "#161E29"
+        color: Colors.lightGraphite
 
         HoverOverlay {
             objectName: "deviceDropdownMenuHeaderHover"
@@ -106,7 +106,7 @@ Item {
             id: arrow
             objectName: "deviceDropdownMenuArrow"
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: Style.spacingRoomy
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/img/buttons/arrow_right.svg"
             rotation: root.listEmpty ? 0 : (listPopup.visible ? -90 : 90)
@@ -146,14 +146,14 @@ Item {
                 verticalOffset: 2
                 radius: 8
                 samples: 17
-                color: "#A0000000"
+                color: Colors.strongShadow
                 transparentBorder: true
             }
 
             Rectangle {
                 id: popupBackground
                 anchors.fill: parent
-                color: "#10161f"
+                color: Colors.darkGraphite
             }
         }
 
@@ -161,7 +161,7 @@ Item {
             Column {
                 id: deviceColumn
                 width: parent.width
-                spacing: 2
+                spacing: Style.spacingHairline
 
                 Repeater {
                     model: deviceList.devices
@@ -184,7 +184,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 40
-                fillColor: "#161E29"
+                fillColor: Colors.lightGraphite
                 borderSize: 0
                 topLeftRadius: 2
                 topRightRadius: 2
@@ -203,14 +203,14 @@ Item {
                     anchors.centerIn: parent
                     width: 14
                     height: 2
-                    color: "white"
+                    color: Colors.white
                 }
 
                 Rectangle {
                     anchors.centerIn: parent
                     width: 2
                     height: 14
-                    color: "white"
+                    color: Colors.white
                 }
 
                 MouseArea {

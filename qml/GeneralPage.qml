@@ -117,7 +117,7 @@ ScreenPage {
 
     Flickable {
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Style.spacingLarge
         contentHeight: Math.max(tiles.height, gearView.height)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -126,7 +126,7 @@ ScreenPage {
             id: tiles
             objectName: "generalTiles"
             columns: parent.width >= 2 * 280 + 16 + 32 + gearView.width ? 2 : 1
-            spacing: 16
+            spacing: Style.spacingMedium
 
             SC.Standard {
                 id: cycleTile

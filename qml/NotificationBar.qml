@@ -75,36 +75,36 @@ Item {
         verticalOffset: -8
         radius: 8
         samples: 17
-        color: "#50000000"
+        color: Colors.softShadow
         transparentBorder: true
     }
 
     Rectangle {
         id: background
         anchors.fill: parent
-        color: "#10161F"
+        color: Colors.darkGraphite
     }
 
     Text {
         id: message
         objectName: "notificationMessage"
         anchors.left: parent.left
-        anchors.leftMargin: 40
+        anchors.leftMargin: Style.spacingHuge
         anchors.right: button.left
-        anchors.rightMargin: 24
+        anchors.rightMargin: Style.spacingLarge
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId(d.messageText)
-        color: "white"
+        color: Colors.white
         elide: Text.ElideRight
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     CustomControls.Button {
         id: button
         objectName: "notificationButton"
         anchors.right: parent.right
-        anchors.rightMargin: 40
+        anchors.rightMargin: Style.spacingHuge
         anchors.verticalCenter: parent.verticalCenter
         width: implicitWidth
         height: implicitHeight

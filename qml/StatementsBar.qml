@@ -13,7 +13,7 @@ Column {
     // The text of a statement was clicked.
     signal clicked(string deviceType, string action, string reaction)
 
-    spacing: 30
+    spacing: Style.spacingXLarge
 
     Repeater {
         id: repeater

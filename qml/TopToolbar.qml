@@ -28,7 +28,7 @@ Rectangle {
     signal minimizeClicked()
 
     height: 84
-    color: "#10161F"
+    color: Colors.darkGraphite
 
     CustomControls.ImageButton {
         id: backButton
@@ -50,21 +50,21 @@ Rectangle {
         y: 35
         text: qsTrId(root.titleText) + (root.warehouseVersion ? "   (WAREHOUSE EDITION)" : "")
         font.family: Style.fontSairaRegular
-        font.pixelSize: 21
-        color: root.warehouseVersion ? "#FFCA05" : "white"
+        font.pixelSize: Style.fontSizeTitle
+        color: root.warehouseVersion ? Colors.yellow : Colors.white
     }
 
     Text {
         objectName: "topToolbarVimbraText"
         visible: root.vimbraVersion
         anchors.right: parent.right
-        anchors.rightMargin: 80
+        anchors.rightMargin: Style.editionTextRightMargin
         anchors.top: parent.verticalCenter
-        anchors.topMargin: 12
+        anchors.topMargin: Style.spacingCompact
         text: "VIMBRA Edition 1.0"
         font.family: Style.fontSairaRegular
-        font.pixelSize: 21
-        color: "white"
+        font.pixelSize: Style.fontSizeTitle
+        color: Colors.white
     }
 
     Row {
@@ -73,7 +73,7 @@ Rectangle {
         visible: root.windowButtonsVisible
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.topMargin: 1
+        anchors.topMargin: Style.windowButtonsTopMargin
         layoutDirection: Qt.RightToLeft
 
         CustomControls.ImageButton {
@@ -118,7 +118,7 @@ Rectangle {
         objectName: "topToolbarInboxButton"
         visible: root.contextMenuType === "mail"
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Style.spacingModerate
         anchors.verticalCenter: title.verticalCenter
         sourceNormal: "qrc:/img/buttons/ic_inbox.svg"
         onClicked: root.menuClicked()
@@ -129,7 +129,7 @@ Rectangle {
             width: 16
             height: 16
             radius: 8
-            color: "#F55D3E"
+            color: Colors.red
             x: inboxButton.width - width / 2
             y: -height / 2
 
@@ -138,8 +138,8 @@ Rectangle {
                 anchors.centerIn: parent
                 text: root.unreadCount
                 font.family: Style.fontSairaRegular
-                font.pixelSize: 10
-                color: "white"
+                font.pixelSize: Style.fontSizeTiny
+                color: Colors.white
             }
         }
     }
@@ -148,7 +148,7 @@ Rectangle {
         objectName: "topToolbarSaveButton"
         visible: root.contextMenuType === "ok"
         anchors.right: parent.right
-        anchors.rightMargin: 20
+        anchors.rightMargin: Style.spacingRoomy
         anchors.verticalCenter: title.verticalCenter
         sourceNormal: root.contextMenuEnabled ? "qrc:/img/element/ic_save.svg"
                                               : "qrc:/img/element/ic_save_off.svg"

@@ -15,32 +15,32 @@ Rectangle {
 
     objectName: label
     height: 53
-    color: highlighted ? "#161e29" : "#10161f"
+    color: highlighted ? Colors.lightGraphite : Colors.darkGraphite
 
     Rectangle {
         objectName: "menuItemMarker"
         width: 8
         height: parent.height
-        color: "#06aed5"
+        color: Colors.blue
         visible: root.highlighted
     }
 
     Text {
         objectName: "menuItemLabel"
         anchors.left: parent.left
-        anchors.leftMargin: 40
+        anchors.leftMargin: Style.spacingHuge
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId(root.label)
         font.family: Style.fontSairaRegular
-        font.pixelSize: 21
-        color: root.highlighted ? "white" : (root.active ? "#06AED5" : "#637482")
+        font.pixelSize: Style.fontSizeTitle
+        color: root.highlighted ? Colors.white : (root.active ? Colors.blue : Colors.mutedGrey)
     }
 
     Rectangle {
         objectName: "menuItemUnderline"
         anchors.bottom: parent.bottom
         height: 2
-        color: "#06aed5"
+        color: Colors.blue
         width: root.highlighted ? root.width : 0
         Behavior on width {
             enabled: root.highlighted

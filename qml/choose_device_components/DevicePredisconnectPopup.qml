@@ -65,23 +65,23 @@ PopupFrame {
         id: message
         objectName: "devicePredisconnectPopupMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: Style.spacingSnug
         text: qsTrId("alert_disconnectedDevice_warning_desc")
     }
 
     Row {
         id: dots
         anchors.top: message.bottom
-        anchors.topMargin: 30
+        anchors.topMargin: Style.spacingXLarge
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 10
+        spacing: Style.spacingSnug
         Repeater {
             model: root.dotCount
             Rectangle {
                 width: 8
                 height: 8
                 radius: 4
-                color: index + 1 === d.counter ? "#06AED5" : "#637482"
+                color: index + 1 === d.counter ? Colors.blue : Colors.mutedGrey
             }
         }
     }
@@ -90,7 +90,7 @@ PopupFrame {
         id: button
         objectName: "misc_close"
         anchors.top: dots.bottom
-        anchors.topMargin: 30
+        anchors.topMargin: Style.spacingXLarge
         anchors.horizontalCenter: parent.horizontalCenter
         width: implicitWidth
         height: implicitHeight

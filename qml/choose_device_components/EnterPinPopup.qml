@@ -52,15 +52,15 @@ PopupFrame {
         id: field
         objectName: "enterPinField"
         anchors.top: title.bottom
-        anchors.topMargin: 30
+        anchors.topMargin: Style.spacingXLarge
         anchors.horizontalCenter: parent.horizontalCenter
         width: 200
         maximumLength: 6
         horizontalAlignment: TextInput.AlignHCenter
         font.capitalization: Font.AllUppercase
         font.family: Style.fontSairaRegular
-        font.pixelSize: 24
-        color: "white"
+        font.pixelSize: Style.fontSizeDisplay
+        color: Colors.white
         onTextEdited: {
             if (text.length === 6) {
                 focus = false
@@ -72,7 +72,7 @@ PopupFrame {
             anchors.top: parent.bottom
             width: parent.width
             height: 2
-            color: wrongPinTimer.running ? "#F55D3E" : "#06AED5"
+            color: wrongPinTimer.running ? Colors.red : Colors.blue
         }
     }
 
@@ -81,7 +81,7 @@ PopupFrame {
         id: saveBox
         objectName: "savedPins_action_save"
         anchors.top: field.bottom
-        anchors.topMargin: 20
+        anchors.topMargin: Style.spacingRoomy
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("savedPins_action_save")
         checked: true
@@ -91,7 +91,7 @@ PopupFrame {
         id: cancel
         objectName: "misc_cancel"
         anchors.top: saveBox.bottom
-        anchors.topMargin: 30
+        anchors.topMargin: Style.spacingXLarge
         anchors.horizontalCenter: parent.horizontalCenter
         width: implicitWidth
         height: implicitHeight

@@ -65,9 +65,9 @@ Item {
         horizontalAlignment: root.horizontalAlignment
         maximumLineCount: 1
         elide: root.scrolling ? Text.ElideNone : Text.ElideRight
-        color: "white"
+        color: Colors.white
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     NumberAnimation {

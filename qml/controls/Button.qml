@@ -13,9 +13,12 @@ Item {
     property bool mainAction: true
 
     // The background and label colours; a button pair overrides them for its cancel button.
-    property color backgroundColor: active ? (mainAction ? "#059fc2" : "#161e29")
-                                           : (mainAction ? "#185062" : "#171e29")
-    property color labelColor: active ? "white" : (mainAction ? "#878a8e" : "#5f6164")
+    property color backgroundColor:
+        active ? (mainAction ? Colors.mainButton : Colors.lightGraphite)
+               : (mainAction ? Colors.mainButtonInactive : Colors.buttonInactive)
+    property color labelColor:
+        active ? Colors.white
+               : (mainAction ? Colors.mainButtonLabelInactive : Colors.buttonLabelInactive)
 
     readonly property bool hovered: mouseArea.containsMouse
     readonly property bool pressed: mouseArea.pressed
@@ -48,7 +51,7 @@ Item {
         opacity: root.active && root.hovered && !root.pressed ? 1 : 0
         gradient: Gradient {
             GradientStop { position: 0.7; color: "transparent" }
-            GradientStop { position: 1.0; color: "#48222222" }
+            GradientStop { position: 1.0; color: Colors.buttonShade }
         }
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }
@@ -58,7 +61,7 @@ Item {
         anchors.fill: label
         opacity: root.active && root.pressed ? 1 : 0
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#50ffffff" }
+            GradientStop { position: 0.0; color: Colors.buttonGloss }
             GradientStop { position: 0.5; color: "transparent" }
         }
         Behavior on opacity { NumberAnimation { duration: 100 } }
@@ -74,7 +77,7 @@ Item {
         wrapMode: Text.Wrap
         font.family: Style.fontSairaMedium
         font.weight: Font.Medium
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
         color: root.labelColor
         opacity: root.active && root.hovered && !root.pressed ? 0.9 : 1
         Behavior on opacity { NumberAnimation { duration: 150 } }

@@ -9,7 +9,7 @@ T.CheckBox {
     id: root
 
     property int squareSize: 24
-    property int fontSize: 14
+    property int fontSize: Style.fontSizeSmall
 
     // The yellow dot and the label's left padding follow the two square sizes in use.
     readonly property int dotSize: squareSize === 24 ? 14 : squareSize === 18 ? 10 : squareSize - 10
@@ -30,7 +30,7 @@ T.CheckBox {
         color: "transparent"
         radius: 3
         border.width: 2
-        border.color: "#06ADD4"
+        border.color: Colors.borderBlue
 
         Rectangle {
             objectName: "checkBoxDot"
@@ -50,7 +50,7 @@ T.CheckBox {
         text: root.text
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        color: "white"
+        color: Colors.white
         opacity: root.enabled ? 1.0 : 0.3
         font.family: Style.fontSairaRegular
         font.pixelSize: root.fontSize

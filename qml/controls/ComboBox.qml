@@ -7,7 +7,7 @@ import "../"
 T.ComboBox {
     id: control
 
-    property color color: "#10161F"
+    property color color: Colors.darkGraphite
     property real modelWidth: 0
 
     signal valueModified(var value)
@@ -76,10 +76,10 @@ T.ComboBox {
     textRole: "text"
     valueRole: "value"
     font.family: Style.fontSairaRegular
-    font.pixelSize: 16
+    font.pixelSize: Style.fontSizeBody
     implicitWidth: modelWidth
     implicitHeight: 40
-    spacing: 8
+    spacing: Style.spacingSmall
     rightPadding: enabled ? indicator.width + spacing + 8 : 0
 
     TextMetrics {
@@ -90,7 +90,7 @@ T.ComboBox {
     contentItem: Text {
         text: control.displayText
         font: control.font
-        color: "white"
+        color: Colors.white
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -105,7 +105,7 @@ T.ComboBox {
         onPaint: {
             var context = getContext("2d")
             context.reset()
-            context.fillStyle = "#FFCA05"
+            context.fillStyle = Colors.yellow
             context.beginPath()
             context.moveTo(0, 0)
             context.lineTo(width, 0)
@@ -123,17 +123,17 @@ T.ComboBox {
     delegate: T.ItemDelegate {
         width: ListView.view.width
         implicitHeight: 40
-        leftPadding: 15
+        leftPadding: Style.spacingModerate
         highlighted: control.highlightedIndex === index
         contentItem: Text {
             text: modelData[control.textRole]
             font: control.font
-            color: "white"
+            color: Colors.white
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
         background: Rectangle {
-            color: parent.highlighted ? "#1f2c40" : "transparent"
+            color: parent.highlighted ? Colors.menuHighlight : "transparent"
             radius: 4
         }
     }
@@ -143,7 +143,7 @@ T.ComboBox {
         y: 0
         width: control.width
         implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
-        padding: 4
+        padding: Style.spacingTiny
 
         contentItem: ListView {
             objectName: "list"
@@ -158,7 +158,7 @@ T.ComboBox {
             color: control.color
             radius: 8
             border.width: 2
-            border.color: "#06AED5"
+            border.color: Colors.blue
         }
     }
 }

@@ -21,7 +21,7 @@ Rectangle {
     }
 
     Row {
-        spacing: 4
+        spacing: Style.spacingTiny
 
         Repeater {
             model: root.dotCount

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../"
 
 // A cancel and an accept button side by side, of one width. Return accepts while the accept
 // button is active.
@@ -29,7 +30,7 @@ Item {
     }
 
     Row {
-        spacing: 20
+        spacing: Style.spacingRoomy
 
         Button {
             id: cancelButton
@@ -39,8 +40,8 @@ Item {
             text: root.cancelText
             active: root.cancelActive
             mainAction: false
-            backgroundColor: active ? "#3d4851" : "#171e29"
-            labelColor: active ? "white" : "#5f6164"
+            backgroundColor: active ? Colors.darkGrey : Colors.buttonInactive
+            labelColor: active ? Colors.white : Colors.buttonLabelInactive
             onClicked: root.clicked("cancel")
         }
 

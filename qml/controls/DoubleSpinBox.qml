@@ -18,7 +18,7 @@ Item {
     property real stepSize: 1
     property bool editable: true
     property font font: Qt.font({ family: Style.fontSairaRegular })
-    property int fontSize: 14
+    property int fontSize: Style.fontSizeSmall
     property string unit: "%1"
     // Accepted for symmetry with SpinBox; the shown text always comes from `unit`.
     property bool pluralUnit: false
@@ -159,9 +159,9 @@ Item {
             font.family: root.font.family
             font.weight: root.font.weight
             font.pixelSize: root.fontSize
-            color: "white"
-            selectionColor: "#06AED5"
-            selectedTextColor: "white"
+            color: Colors.white
+            selectionColor: Colors.blue
+            selectedTextColor: Colors.white
             selectByMouse: true
             horizontalAlignment: Qt.AlignHCenter
             verticalAlignment: Qt.AlignVCenter
@@ -189,7 +189,7 @@ Item {
             color: "transparent"
             radius: 5
             border.width: 2
-            border.color: "#06ADD4"
+            border.color: Colors.borderBlue
         }
     }
 }

@@ -37,12 +37,12 @@ Item {
     Text {
         objectName: "gearIndicatorName"
         anchors.left: icon.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: Style.spacingCompact
         anchors.verticalCenter: icon.verticalCenter
         text: root.nameLabel
-        color: root.enabled ? "white" : Colors.darkGrey
+        color: root.enabled ? Colors.white : Colors.darkGrey
         font.family: Style.fontSairaMedium
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     Rectangle {
@@ -81,7 +81,7 @@ Item {
                 text: (index === 0 ? root.indicator1Text : root.indicator2Text).toUpperCase()
                 color: root.shownState === index ? Colors.green : Colors.lightGrey
                 font.family: Style.fontSairaRegular
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeCaption
             }
         }
     }

@@ -57,9 +57,9 @@ Rectangle {
         width: Math.max(0, (selectionText.visible ? selectionText.x - 16 : menuIcon.x - 16) - x)
         text: root.label
         elide: Text.ElideRight
-        color: root.enabled ? "white" : "#637482"
+        color: root.enabled ? Colors.white : Colors.mutedGrey
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     Text {
@@ -70,16 +70,16 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: text !== ""
         text: root.selectionLabel
-        color: "#637482"
+        color: Colors.mutedGrey
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     SvgImage {
         id: menuIcon
         objectName: "labelBarMenuIcon"
         anchors.right: parent.right
-        anchors.rightMargin: 24
+        anchors.rightMargin: Style.spacingLarge
         anchors.verticalCenter: parent.verticalCenter
         source: root.iconMenuSource
         visible: String(root.iconMenuSource) !== ""

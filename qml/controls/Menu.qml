@@ -32,8 +32,8 @@ T.Menu {
 
     objectName: "Menu"
     width: widthForItems()
-    topPadding: 2
-    bottomPadding: 2
+    topPadding: Style.spacingHairline
+    bottomPadding: Style.spacingHairline
 
     delegate: T.MenuItem {
         id: menuItem
@@ -41,21 +41,21 @@ T.Menu {
         implicitWidth: Math.max(root.itemMinimumWidth,
                                 contentItem.implicitWidth + leftPadding + rightPadding)
         implicitHeight: root.itemMinimumHeight
-        leftPadding: 20
+        leftPadding: Style.spacingRoomy
 
         contentItem: Text {
             text: menuItem.text
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
-            color: menuItem.enabled ? "white" : "#637482"
+            color: menuItem.enabled ? Colors.white : Colors.mutedGrey
             font.family: Style.fontSairaRegular
-            font.pixelSize: 16
+            font.pixelSize: Style.fontSizeBody
         }
 
         background: Rectangle {
             implicitWidth: root.itemMinimumWidth
             implicitHeight: root.itemMinimumHeight
-            color: menuItem.highlighted ? "#1f2c40" : "transparent"
+            color: menuItem.highlighted ? Colors.menuHighlight : "transparent"
         }
     }
 

@@ -35,7 +35,7 @@ Item {
 
                 Row {
                     anchors.centerIn: parent
-                    spacing: 8
+                    spacing: Style.spacingSmall
 
                     SvgImage {
                         objectName: "profileTabActiveIcon"
@@ -48,8 +48,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("misc_profile") + " " + (index + 1)
                         font.family: Style.fontSairaRegular
-                        font.pixelSize: 16
-                        color: tab.chosen ? "white" : "#637482"
+                        font.pixelSize: Style.fontSizeBody
+                        color: tab.chosen ? Colors.white : Colors.mutedGrey
                     }
                 }
 
@@ -58,7 +58,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     height: 4
                     width: tab.chosen ? tab.width : 0
-                    color: "#06AED5"
+                    color: Colors.blue
                     Behavior on width { NumberAnimation { duration: 250 } }
                 }
 

@@ -19,7 +19,7 @@ T.RadioButton {
         radius: width / 2
         color: Colors.lightGraphite
         border.width: 2
-        border.color: root.enabled ? "#06ADD4" : "#637482"
+        border.color: root.enabled ? Colors.borderBlue : Colors.mutedGrey
 
         Rectangle {
             objectName: "radioButtonDot"
@@ -27,7 +27,7 @@ T.RadioButton {
             height: width
             radius: width / 2
             anchors.centerIn: parent
-            color: root.enabled ? Colors.yellow : "#637482"
+            color: root.enabled ? Colors.yellow : Colors.mutedGrey
             visible: root.checked
         }
     }
@@ -39,6 +39,6 @@ T.RadioButton {
         text: root.text
         color: Colors.yellow
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 }

@@ -23,7 +23,7 @@ T.RadioButton {
         radius: width / 2
         color: "transparent"
         border.width: 2
-        border.color: "#06ADD4"
+        border.color: Colors.borderBlue
 
         Rectangle {
             objectName: "radioButtonLabelDot"
@@ -43,10 +43,10 @@ T.RadioButton {
         text: root.text
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        color: "white"
+        color: Colors.white
         opacity: root.enabled ? 1.0 : 0.3
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
         onLinkActivated: root.openLink(link)
     }
 }

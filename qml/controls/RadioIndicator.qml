@@ -18,7 +18,7 @@ Item {
         radius: width / 2
         color: Colors.darkGraphite
         border.width: 2
-        border.color: root.enabled ? "#06ADD4" : "#637482"
+        border.color: root.enabled ? Colors.borderBlue : Colors.mutedGrey
 
         Rectangle {
             objectName: "radioIndicatorDot"
@@ -26,7 +26,7 @@ Item {
             height: width
             radius: width / 2
             anchors.centerIn: parent
-            color: root.enabled ? Colors.yellow : "#637482"
+            color: root.enabled ? Colors.yellow : Colors.mutedGrey
             visible: root.checked
         }
     }

@@ -20,7 +20,7 @@ Rectangle {
     implicitHeight: 56
     implicitWidth: labelText.implicitWidth + switchControl.width + 56
     radius: 4
-    color: "#10161F"
+    color: Colors.darkGraphite
 
     MouseArea {
         id: rowArea
@@ -31,21 +31,21 @@ Rectangle {
     Text {
         id: labelText
         anchors.left: parent.left
-        anchors.leftMargin: 24
+        anchors.leftMargin: Style.spacingLarge
         anchors.right: switchControl.left
-        anchors.rightMargin: 16
+        anchors.rightMargin: Style.spacingMedium
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
-        color: root.enabled ? "white" : "#637482"
+        font.pixelSize: Style.fontSizeBody
+        color: root.enabled ? Colors.white : Colors.mutedGrey
     }
 
     Switch {
         id: switchControl
         objectName: "switch"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Style.spacingMedium
         anchors.verticalCenter: parent.verticalCenter
         enabled: root.enabled
         onValueModified: root.switchChanged(value)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import "../"
 
 // A horizontal slider that snaps to its step on release. valueModified reports every move by
 // the user; values set from outside are silent.
@@ -26,7 +27,7 @@ T.Slider {
         width: control.availableWidth
         height: 4
         radius: 2
-        color: "#637482"
+        color: Colors.mutedGrey
     }
 
     handle: Rectangle {
@@ -35,6 +36,6 @@ T.Slider {
         width: 14
         height: 14
         radius: 7
-        color: "white"
+        color: Colors.white
     }
 }

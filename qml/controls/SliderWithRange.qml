@@ -33,7 +33,7 @@ Item {
             width: slider.availableWidth
             height: 4
             radius: 2
-            color: "#06aed5"
+            color: Colors.blue
         }
 
         handle: Rectangle {
@@ -42,7 +42,7 @@ Item {
             y: slider.topPadding + (slider.availableHeight - height) / 2
             width: 4
             height: 16
-            color: "white"
+            color: Colors.white
             visible: !root.overRange
         }
     }
@@ -54,8 +54,8 @@ Item {
         anchors.bottom: parent.bottom
         text: RoundConversion.toFixed(root.from, root.decimals)
         font.family: Style.fontSairaRegular
-        font.pixelSize: 10
-        color: "#8B99A7"
+        font.pixelSize: Style.fontSizeTiny
+        color: Colors.lightGrey
     }
 
     Text {
@@ -65,7 +65,7 @@ Item {
         anchors.bottom: parent.bottom
         text: RoundConversion.toFixed(root.to, root.decimals)
         font.family: Style.fontSairaRegular
-        font.pixelSize: 10
-        color: "#8B99A7"
+        font.pixelSize: Style.fontSizeTiny
+        color: Colors.lightGrey
     }
 }

@@ -20,12 +20,12 @@ T.SpinBox {
     to: 1024
     editable: true
     font.family: Style.fontSairaRegular
-    font.pixelSize: 16
+    font.pixelSize: Style.fontSizeBody
 
-    leftPadding: 6 + 24
-    rightPadding: 6 + 24
-    topPadding: 6
-    bottomPadding: 6
+    leftPadding: Style.spacingXSmall + 24
+    rightPadding: Style.spacingXSmall + 24
+    topPadding: Style.spacingXSmall
+    bottomPadding: Style.spacingXSmall
 
     implicitWidth: Math.min(40, input.contentWidth + 40) + (hasSuffix ? suffixMetrics.advanceWidth : 0)
                    + 2 * 24 + 20
@@ -103,9 +103,9 @@ T.SpinBox {
         z: 2
         text: internal.shownText
         font: control.font
-        color: "white"
-        selectionColor: "#06AED5"
-        selectedTextColor: "white"
+        color: Colors.white
+        selectionColor: Colors.blue
+        selectedTextColor: Colors.white
         selectByMouse: true
         horizontalAlignment: Qt.AlignHCenter
         verticalAlignment: Qt.AlignVCenter

@@ -40,9 +40,9 @@ Item {
         text: root.message
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
-        color: "white"
+        color: Colors.white
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
         onLinkActivated: root.openLink(link)
     }
 }

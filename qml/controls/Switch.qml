@@ -42,7 +42,7 @@ Item {
         NumberAnimation { target: knob; property: "x"; duration: 200; easing.type: Easing.InOutQuad }
     }
 
-    readonly property color borderColor: enabled ? "#06AED5" : "#637482"
+    readonly property color borderColor: enabled ? Colors.blue : Colors.mutedGrey
 
     Rectangle {
         id: track
@@ -62,7 +62,7 @@ Item {
         width: 30
         height: 30
         radius: 15
-        color: "#10161F"
+        color: Colors.darkGraphite
         border.width: 2
         border.color: root.borderColor
 
@@ -72,7 +72,7 @@ Item {
             height: 14
             radius: 7
             visible: root.on
-            color: root.enabled ? "#FFCA05" : "#637482"
+            color: root.enabled ? Colors.yellow : Colors.mutedGrey
         }
     }
 

@@ -25,7 +25,7 @@ Item {
         id: strip
         anchors.fill: parent
         radius: 4
-        color: "#161E29"
+        color: Colors.lightGraphite
     }
 
     Rectangle {
@@ -35,7 +35,7 @@ Item {
         width: root.width / 2 - 4
         height: root.height - 4
         radius: 4
-        color: "#3D4851"
+        color: Colors.darkGrey
         Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
     }
 
@@ -48,8 +48,8 @@ Item {
         elide: Text.ElideRight
         text: root.selection1Label
         font.family: Style.fontSairaRegular
-        font.pixelSize: 14
-        color: root.secondSelected ? "#637482" : "white"
+        font.pixelSize: Style.fontSizeSmall
+        color: root.secondSelected ? Colors.mutedGrey : Colors.white
     }
 
     Text {
@@ -61,8 +61,8 @@ Item {
         elide: Text.ElideRight
         text: root.selection2Label
         font.family: Style.fontSairaRegular
-        font.pixelSize: 14
-        color: root.secondSelected ? "white" : "#637482"
+        font.pixelSize: Style.fontSizeSmall
+        color: root.secondSelected ? Colors.white : Colors.mutedGrey
     }
 
     MouseArea {

@@ -32,17 +32,17 @@ Rectangle {
         id: area
         objectName: "textArea"
         anchors.fill: parent
-        leftPadding: 12
-        rightPadding: 12
+        leftPadding: Style.spacingCompact
+        rightPadding: Style.spacingCompact
         background: null
         wrapMode: TextEdit.Wrap
         selectByMouse: true
         selectionColor: Colors.blue
-        selectedTextColor: "white"
-        color: "white"
+        selectedTextColor: Colors.white
+        color: Colors.white
         placeholderText: ""
-        placeholderTextColor: "#637482"
+        placeholderTextColor: Colors.mutedGrey
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 }

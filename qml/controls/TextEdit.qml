@@ -32,18 +32,18 @@ Rectangle {
         id: field
         objectName: "textField"
         anchors.fill: parent
-        leftPadding: 12
-        rightPadding: 12
+        leftPadding: Style.spacingCompact
+        rightPadding: Style.spacingCompact
         background: null
         maximumLength: 255
         onAccepted: root.accepted()
         selectByMouse: true
         selectionColor: Colors.blue
-        selectedTextColor: "white"
-        color: "white"
+        selectedTextColor: Colors.white
+        color: Colors.white
         placeholderText: ""
-        placeholderTextColor: "#637482"
+        placeholderTextColor: Colors.mutedGrey
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 }

@@ -34,8 +34,8 @@ Rectangle {
         id: field
         objectName: "textField"
         anchors.fill: parent
-        anchors.rightMargin: 40
-        leftPadding: 12
+        anchors.rightMargin: Style.spacingHuge
+        leftPadding: Style.spacingCompact
         rightPadding: 0
         background: null
         echoMode: TextInput.Password
@@ -43,12 +43,12 @@ Rectangle {
         onAccepted: root.accepted()
         selectByMouse: true
         selectionColor: Colors.blue
-        selectedTextColor: "white"
-        color: "white"
+        selectedTextColor: Colors.white
+        color: Colors.white
         placeholderText: ""
-        placeholderTextColor: "#637482"
+        placeholderTextColor: Colors.mutedGrey
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     ImageButton {
@@ -56,7 +56,7 @@ Rectangle {
         width: 24
         height: 24
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: Style.spacingSnug
         anchors.verticalCenter: parent.verticalCenter
         sourceNormal: root.passwordShown ? "qrc:/img/element/ic_password_hide.svg"
                                          : "qrc:/img/element/ic_password_show.svg"

@@ -95,7 +95,7 @@ Item {
     Column {
         id: column
         width: root.width
-        spacing: 16
+        spacing: Style.spacingMedium
 
         Repeater {
             id: repeater
@@ -119,7 +119,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: "transparent"
                     border.width: 2
-                    border.color: radioItem.active ? "#06AED5" : "#637482"
+                    border.color: radioItem.active ? Colors.blue : Colors.mutedGrey
 
                     Rectangle {
                         anchors.centerIn: parent
@@ -127,21 +127,21 @@ Item {
                         height: 14
                         radius: 7
                         visible: radioItem.current
-                        color: radioItem.active ? "#FFCA05" : "#637482"
+                        color: radioItem.active ? Colors.yellow : Colors.mutedGrey
                     }
                 }
 
                 Text {
                     id: label
                     anchors.left: circle.right
-                    anchors.leftMargin: 16
+                    anchors.leftMargin: Style.spacingMedium
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     wrapMode: Text.Wrap
                     text: modelData.label
                     font.family: Style.fontSairaRegular
-                    font.pixelSize: 16
-                    color: radioItem.active ? "white" : "#637482"
+                    font.pixelSize: Style.fontSizeBody
+                    color: radioItem.active ? Colors.white : Colors.mutedGrey
                 }
 
                 MouseArea {

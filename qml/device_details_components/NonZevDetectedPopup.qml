@@ -48,7 +48,7 @@ PopupFrame {
         id: first
         objectName: "nonZevDetectedPopupMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: Style.spacingSnug
         text: qsTrId("alert_nonZevDevice_desc1")
     }
 
@@ -56,7 +56,7 @@ PopupFrame {
         id: second
         objectName: "nonZevDetectedPopupKestroNote"
         anchors.top: first.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: Style.spacingSnug
         visible: d.kestroNote
         text: qsTrId("alert_nonZevDevice_desc2")
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "deviceicons.js" as DeviceIcons
+import "../"
 
 // One device of the list popup of the device menu. It is hidden while its device is the one
 // shown in the menu's header. The icon follows the device type: the plug for the wired unit,
@@ -17,7 +18,7 @@ Rectangle {
 
     objectName: "deviceItem_" + deviceType
     implicitHeight: 72
-    color: "#161E29"
+    color: Colors.lightGraphite
     radius: 2
     visible: !selectionState
 

@@ -14,7 +14,7 @@ Item {
     property string name
     property string firmwareEdition: "none"
     property bool iconsVisible: true
-    property real nameRightMargin: 20
+    property real nameRightMargin: Style.spacingRoomy
     property string objectNamePrefix
 
     readonly property url editionIconSource: DeviceIcons.editionIcon(firmwareEdition)
@@ -37,9 +37,9 @@ Item {
         anchors.verticalCenterOffset: root.editionIconShown ? -11 : 0
         text: root.name
         elide: Text.ElideRight
-        color: "white"
+        color: Colors.white
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     CustomControls.SvgImage {

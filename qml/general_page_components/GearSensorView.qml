@@ -62,7 +62,7 @@ Column {
     }
 
     width: 260
-    spacing: 20
+    spacing: Style.spacingRoomy
 
     Item {
         width: 240
@@ -122,6 +122,6 @@ Column {
         text: root.board ? qsTrId(root.board.blocked) : ""
         color: Colors.lightGrey
         font.family: Style.fontSairaRegular
-        font.pixelSize: 14
+        font.pixelSize: Style.fontSizeSmall
     }
 }

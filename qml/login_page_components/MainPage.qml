@@ -56,7 +56,7 @@ Item {
         id: form
         anchors.centerIn: parent
         width: 360
-        spacing: 16
+        spacing: Style.spacingMedium
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -69,7 +69,7 @@ Item {
         Text {
             text: qsTrId("misc_email").toUpperCase()
             font.family: fontRegular.name
-            font.pixelSize: 14
+            font.pixelSize: Style.fontSizeSmall
             color: Colors.lightGrey
         }
         TextEdit {
@@ -84,7 +84,7 @@ Item {
         Text {
             text: qsTrId("account_password")
             font.family: fontRegular.name
-            font.pixelSize: 14
+            font.pixelSize: Style.fontSizeSmall
             color: Colors.lightGrey
         }
         TextPassword {
@@ -106,7 +106,7 @@ Item {
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 24
+            spacing: Style.spacingLarge
 
             // The Google and Facebook sign-in pictures.
             Rectangle {
@@ -115,13 +115,13 @@ Item {
                 width: 40
                 height: 40
                 radius: 20
-                color: "white"
+                color: Colors.white
                 Text {
                     anchors.centerIn: parent
                     text: "G"
                     font.family: Style.fontSairaBold
-                    font.pixelSize: 22
-                    color: "#4285F4"
+                    font.pixelSize: Style.fontSizeHeadline
+                    color: Colors.googleBlue
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -135,13 +135,13 @@ Item {
                 width: 40
                 height: 40
                 radius: 20
-                color: "#1877F2"
+                color: Colors.facebookBlue
                 Text {
                     anchors.centerIn: parent
                     text: "f"
                     font.family: Style.fontSairaBold
-                    font.pixelSize: 24
-                    color: "white"
+                    font.pixelSize: Style.fontSizeDisplay
+                    color: Colors.white
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -157,8 +157,8 @@ Item {
             text: qsTrId("account_noAccount")
             textFormat: Text.RichText
             font.family: fontRegular.name
-            font.pixelSize: 14
-            color: "white"
+            font.pixelSize: Style.fontSizeSmall
+            color: Colors.white
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -170,7 +170,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("account_forgotPassword")
             font.family: fontRegular.name
-            font.pixelSize: 14
+            font.pixelSize: Style.fontSizeSmall
             color: Colors.blue
             MouseArea {
                 anchors.fill: parent
@@ -183,7 +183,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("account_skipRegistration")
             font.family: fontRegular.name
-            font.pixelSize: 14
+            font.pixelSize: Style.fontSizeSmall
             color: Colors.lightGrey
             MouseArea {
                 anchors.fill: parent

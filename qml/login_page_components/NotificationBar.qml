@@ -36,23 +36,23 @@ Rectangle {
     Text {
         objectName: "messageText"
         anchors.left: parent.left
-        anchors.leftMargin: 24
+        anchors.leftMargin: Style.spacingLarge
         anchors.right: closeButton.left
-        anchors.rightMargin: 16
+        anchors.rightMargin: Style.spacingMedium
         anchors.verticalCenter: parent.verticalCenter
         text: bar.messageText
         textFormat: Text.RichText
         wrapMode: Text.Wrap
         font.family: fontRegular.name
-        font.pixelSize: 16
-        color: bar.messageType === "important" ? Colors.darkGraphite : "white"
+        font.pixelSize: Style.fontSizeBody
+        color: bar.messageType === "important" ? Colors.darkGraphite : Colors.white
     }
 
     Button {
         id: closeButton
         objectName: "notificationBarButton"
         anchors.right: parent.right
-        anchors.rightMargin: 24
+        anchors.rightMargin: Style.spacingLarge
         anchors.verticalCenter: parent.verticalCenter
         mainAction: false
         text: bar.buttonLabel

@@ -15,10 +15,10 @@ Item {
         objectName: "misc_back"
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 32
+        anchors.margins: Style.spacingXXLarge
         text: qsTrId("misc_back")
         font.family: fontRegular.name
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
         color: Colors.blue
         MouseArea {
             anchors.fill: parent

@@ -48,14 +48,14 @@ Item {
         verticalOffset: 0
         radius: 12
         samples: 25
-        color: "#50000000"
+        color: Colors.softShadow
         transparentBorder: true
     }
 
     Rectangle {
         id: background
         anchors.fill: parent
-        color: "#10161F"
+        color: Colors.darkGraphite
     }
 
     UserBox {
@@ -74,11 +74,11 @@ Item {
         id: menuBox
         objectName: "menuBox"
         anchors.top: userBox.bottom
-        anchors.topMargin: 30
+        anchors.topMargin: Style.spacingXLarge
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 5
+        anchors.bottomMargin: Style.sideMenuBottomMargin
         clip: true
 
         onHeightChanged: {
@@ -92,28 +92,28 @@ Item {
             anchors.top: parent.top
             anchors.topMargin: d.offset
             anchors.left: parent.left
-            anchors.leftMargin: 29
+            anchors.leftMargin: Style.sideMenuInset
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Style.spacingLarge
             onHeightChanged: root.resetScroll()
         }
 
         Rectangle {
             anchors.top: dropdownMenu.bottom
-            anchors.topMargin: 20
+            anchors.topMargin: Style.spacingRoomy
             anchors.left: parent.left
             anchors.right: parent.right
             height: 1
-            color: "#01060b"
+            color: Colors.blackGraphite
         }
 
         ApplicationMenuBar {
             id: applicationMenu
             objectName: "applicationMenu"
             anchors.top: dropdownMenu.bottom
-            anchors.topMargin: 37
+            anchors.topMargin: Style.applicationMenuTopMargin
             anchors.left: parent.left
-            anchors.leftMargin: 10
+            anchors.leftMargin: Style.spacingSnug
             anchors.right: parent.right
             onModelChanged: root.resetScroll()
         }

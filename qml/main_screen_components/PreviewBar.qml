@@ -10,21 +10,21 @@ Rectangle {
     property alias text: label.text
 
     height: 32
-    color: "#FFCA05"
+    color: Colors.yellow
 
     Text {
         id: label
         objectName: "previewBarLabel"
         anchors.centerIn: parent
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
-        color: "#10161F"
+        font.pixelSize: Style.fontSizeBody
+        color: Colors.darkGraphite
     }
 
     CustomControls.ImageButton {
         objectName: "previewBarClose"
         anchors.right: parent.right
-        anchors.rightMargin: 20
+        anchors.rightMargin: Style.spacingRoomy
         anchors.verticalCenter: parent.verticalCenter
         sourceNormal: "qrc:/img/buttons/ic_no.svg"
         onClicked: {

@@ -39,14 +39,14 @@ Item {
         verticalOffset: 8
         radius: 8
         samples: 17
-        color: "#50000000"
+        color: Colors.softShadow
         transparentBorder: true
     }
 
     Rectangle {
         id: background
         anchors.fill: parent
-        color: "#161E29"
+        color: Colors.lightGraphite
     }
 
     Column {
@@ -72,8 +72,8 @@ Item {
             Column {
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 50
-                anchors.rightMargin: 50
+                anchors.leftMargin: Style.barSideMargin
+                anchors.rightMargin: Style.barSideMargin
 
                 CustomControls.ProfileBox {
                     id: profileBar

@@ -28,8 +28,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.leftLabel
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
-        color: root.rightChosen ? "#637482" : "white"
+        font.pixelSize: Style.fontSizeBody
+        color: root.rightChosen ? Colors.mutedGrey : Colors.white
     }
 
     Text {
@@ -39,15 +39,15 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.rightLabel
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
-        color: root.rightChosen ? "white" : "#637482"
+        font.pixelSize: Style.fontSizeBody
+        color: root.rightChosen ? Colors.white : Colors.mutedGrey
     }
 
     Rectangle {
         objectName: "tabBarUnderline"
         anchors.bottom: parent.bottom
         height: 4
-        color: "#06AED5"
+        color: Colors.blue
         x: root.rightChosen ? rightText.x : leftText.x
         width: root.rightChosen ? rightText.width : leftText.width
         Behavior on x { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }

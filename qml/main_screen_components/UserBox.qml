@@ -22,13 +22,13 @@ Item {
         visible: root.macWindowButtons
         x: 7
         y: 7
-        spacing: 7
+        spacing: Style.windowDotsSpacing
 
         Repeater {
             model: [
-                { name: "userBoxCloseDot", color: "#F55D3E" },
-                { name: "userBoxMinimizeDot", color: "#FFCA05" },
-                { name: "userBoxMaximizeDot", color: "#44AF69" }
+                { name: "userBoxCloseDot", color: Colors.red },
+                { name: "userBoxMinimizeDot", color: Colors.yellow },
+                { name: "userBoxMaximizeDot", color: Colors.green }
             ]
 
             Rectangle {
@@ -55,10 +55,10 @@ Item {
 
     Row {
         anchors.left: parent.left
-        anchors.leftMargin: 29
+        anchors.leftMargin: Style.sideMenuInset
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: 8
-        spacing: 12
+        spacing: Style.spacingCompact
 
         Rectangle {
             objectName: "userBoxLogo"
@@ -66,9 +66,9 @@ Item {
             width: 60
             height: 60
             radius: 30
-            color: "#161E29"
+            color: Colors.lightGraphite
             border.width: 2
-            border.color: "#06ADD4"
+            border.color: Colors.borderBlue
 
             CustomControls.SvgImage {
                 anchors.centerIn: parent
@@ -92,8 +92,8 @@ Item {
             wrapMode: Text.Wrap
             text: root.displayName
             font.family: Style.fontSairaRegular
-            font.pixelSize: 16
-            color: "white"
+            font.pixelSize: Style.fontSizeBody
+            color: Colors.white
 
             MouseArea {
                 anchors.fill: parent

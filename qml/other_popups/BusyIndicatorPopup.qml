@@ -26,10 +26,10 @@ Popup {
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
 
-    Overlay.modal: Rectangle { color: "#CC000000" }
+    Overlay.modal: Rectangle { color: Colors.modalShade }
 
     background: Rectangle {
-        color: "#10161F"
+        color: Colors.darkGraphite
         radius: 10
     }
 
@@ -68,16 +68,16 @@ Popup {
         text: qsTrId(root.text)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        color: "white"
+        color: Colors.white
         font.family: Style.fontSairaRegular
-        font.pixelSize: 21
+        font.pixelSize: Style.fontSizeTitle
     }
 
     AnimatedImage {
         id: spinner
         objectName: "busyIndicatorPopupSpinner"
         anchors.top: label.bottom
-        anchors.topMargin: 15
+        anchors.topMargin: Style.spacingModerate
         anchors.horizontalCenter: parent.horizontalCenter
         source: "qrc:/animations/loader/loader_spinner_mhdpi.webp"
         playing: root.visible

@@ -26,7 +26,7 @@ PopupFrame {
         id: title
         objectName: "confirmMessagePopupTitle"
         y: 32
-        sideMargin: 28
+        sideMargin: Style.popupSideMargin
         text: qsTrId(root.titleText)
     }
 
@@ -34,8 +34,8 @@ PopupFrame {
         id: message
         objectName: "confirmMessagePopupMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
-        sideMargin: 28
+        anchors.topMargin: Style.spacingSnug
+        sideMargin: Style.popupSideMargin
         text: qsTrId(root.messageText)
         onLinkActivated: Links.openLink(link)
     }

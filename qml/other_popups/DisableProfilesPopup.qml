@@ -47,17 +47,17 @@ PopupFrame {
         id: message
         objectName: "disableProfilesPopupMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: Style.spacingSnug
         text: qsTrId("etuSettings_profilesOfSettings_popup_disablingProfilability_desc")
     }
 
     Column {
         id: choices
         anchors.top: message.bottom
-        anchors.topMargin: 20
+        anchors.topMargin: Style.spacingRoomy
         x: 40
         width: root.width - 80
-        spacing: 8
+        spacing: Style.spacingSmall
 
         Repeater {
             id: repeater

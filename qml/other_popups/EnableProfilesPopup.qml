@@ -33,7 +33,7 @@ PopupFrame {
         id: message
         objectName: "enableProfilesPopupMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: Style.spacingSnug
         text: qsTrId("etuSettings_profilesOfSettings_popup_enablingProfilability_desc")
               .split("%1").join("<font color=\"white\">" + root.profileText + "</font>")
     }

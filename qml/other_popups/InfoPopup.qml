@@ -23,7 +23,7 @@ PopupFrame {
         id: title
         objectName: "infoPopupTitle"
         y: 32
-        sideMargin: 28
+        sideMargin: Style.popupSideMargin
         text: qsTrId(root.titleText)
     }
 
@@ -31,8 +31,8 @@ PopupFrame {
         id: message
         objectName: "infoPopupMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
-        sideMargin: 28
+        anchors.topMargin: Style.spacingSnug
+        sideMargin: Style.popupSideMargin
         text: qsTrId(root.messageText)
         onLinkActivated: Links.openLink(link)
     }

@@ -49,7 +49,7 @@ Popup {
     anchors.centerIn: Overlay.overlay
 
     background: Rectangle {
-        color: "#7A1324"
+        color: Colors.alertBackground
         radius: 10
     }
 
@@ -79,24 +79,24 @@ Popup {
             width: scroll.width
             text: qsTrId(d.messageTitle)
             wrapMode: Text.WordWrap
-            color: "#FFCA05"
+            color: Colors.yellow
             font.family: Style.fontSairaRegular
             font.bold: true
-            font.pixelSize: 21
+            font.pixelSize: Style.fontSizeTitle
         }
 
         Text {
             id: messageLabel
             objectName: "messageBoxText"
             anchors.top: title.bottom
-            anchors.topMargin: 20
+            anchors.topMargin: Style.spacingRoomy
             width: scroll.width - 25
             text: qsTrId(d.messageText)
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: Colors.white
             font.family: Style.fontSairaRegular
-            font.pixelSize: 16
+            font.pixelSize: Style.fontSizeBody
             onLinkActivated: Links.openLink(link)
         }
 
@@ -104,7 +104,7 @@ Popup {
             id: button
             objectName: "messageBoxButton"
             anchors.top: messageLabel.bottom
-            anchors.topMargin: 30
+            anchors.topMargin: Style.spacingXLarge
             x: (scroll.width - width) / 2 - 16
             width: implicitWidth
             height: implicitHeight

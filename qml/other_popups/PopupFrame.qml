@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../"
 
 // The frame shared by the question and information popups: modal, taking the keyboard focus,
 // closed by Escape or a press outside, centred in the window over a dark dimming, with the
@@ -19,10 +20,10 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: Overlay.overlay
 
-    Overlay.modal: Rectangle { color: "#CC000000" }
+    Overlay.modal: Rectangle { color: Colors.modalShade }
 
     background: Rectangle {
-        color: "#10161F"
+        color: Colors.darkGraphite
         radius: 10
     }
 

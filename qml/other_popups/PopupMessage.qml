@@ -4,7 +4,7 @@ import "../"
 // The message under a popup's title: grey, 14, centred and wrapped rich text. Hidden (and
 // counted as 0 high by the popups) while it is empty.
 Text {
-    property real sideMargin: 28
+    property real sideMargin: Style.popupSideMargin
 
     x: sideMargin
     width: Math.max(0, (parent ? parent.width : 0) - 2 * sideMargin)
@@ -12,7 +12,7 @@ Text {
     textFormat: Text.RichText
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
-    color: "#637482"
+    color: Colors.mutedGrey
     font.family: Style.fontSairaRegular
-    font.pixelSize: 14
+    font.pixelSize: Style.fontSizeSmall
 }

@@ -3,13 +3,13 @@ import "../"
 
 // A popup's title: white, 21, centred and wrapped, `sideMargin` from both sides.
 Text {
-    property real sideMargin: 28
+    property real sideMargin: Style.popupSideMargin
 
     x: sideMargin
     width: Math.max(0, (parent ? parent.width : 0) - 2 * sideMargin)
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
-    color: "white"
+    color: Colors.white
     font.family: Style.fontSairaRegular
-    font.pixelSize: 21
+    font.pixelSize: Style.fontSizeTitle
 }

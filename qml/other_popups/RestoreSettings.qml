@@ -54,17 +54,17 @@ PopupFrame {
         id: message
         objectName: "restoreSettingsMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
+        anchors.topMargin: Style.spacingSnug
         text: qsTrId("alert_restoreDefaultSettings_desc")
     }
 
     Column {
         id: boxes
         anchors.top: message.bottom
-        anchors.topMargin: 20
+        anchors.topMargin: Style.spacingRoomy
         x: 40
         width: root.width - 80
-        spacing: 8
+        spacing: Style.spacingSmall
 
         Repeater {
             id: profileBoxes

@@ -30,9 +30,9 @@ PopupFrame {
         textFormat: Text.RichText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        color: "white"
+        color: Colors.white
         font.family: Style.fontSairaRegular
-        font.pixelSize: 21
+        font.pixelSize: Style.fontSizeTitle
     }
 
     CustomControls.DoubleButton {

@@ -23,7 +23,7 @@ PopupFrame {
         id: title
         objectName: "updateAvailableTitle"
         y: 34
-        sideMargin: 48
+        sideMargin: Style.popupWideSideMargin
         text: qsTrId(root.titleText)
     }
 
@@ -31,8 +31,8 @@ PopupFrame {
         id: message
         objectName: "updateAvailableMessage"
         anchors.top: title.bottom
-        anchors.topMargin: 10
-        sideMargin: 48
+        anchors.topMargin: Style.spacingSnug
+        sideMargin: Style.popupWideSideMargin
         text: qsTrId(root.messageText)
     }
 

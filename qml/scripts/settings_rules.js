@@ -169,16 +169,46 @@ function gearRatioChoices(variant) {
     return choices
 }
 
+// Pre-cocking modes (off, auto, manual) and boosts (low, mid, high).
+var precockingOff = 0
+var precockingAuto = 1
+var precockingManual = 2
+var boostLow = 0
+var boostMid = 1
+var boostHigh = 2
+
+// The pre-cocking modes an Orvik unit offers with a gear ratio: the dual sector gear has no
+// manual mode.
+function orvikPrecockingModes(gearRatio) {
+    return gearRatio === gearDualSector ? [precockingOff, precockingAuto]
+                                        : [precockingOff, precockingAuto, precockingManual]
+}
+
+// The boosts an Orvik unit offers: only high with the dual sector gear, only mid on basic units
+// of the older generation.
+function orvikPrecockingBoosts(gearRatio, edition, zev) {
+    if (gearRatio === gearDualSector)
+        return [boostHigh]
+    if (edition === "basic" && zev !== true)
+        return [boostMid]
+    return [boostLow, boostMid, boostHigh]
+}
+
 // What changing the gear ratio from `before` to `after` brings with it on an Orvik unit;
 // precocking(i) and precockingValue(i) read the stored pre-cocking mode and boost of profile i.
+// Switching the dual sector gear on leaves each profile a mode and a boost that gear offers.
 function gearRatioChanges(before, after, edition, precocking, precockingValue) {
     var changes = []
     if (before !== gearDualSector && after === gearDualSector) {
+        var dropped = orvikPrecockingModes(before).filter(function(mode) {
+            return orvikPrecockingModes(after).indexOf(mode) < 0
+        })
+        var boosts = orvikPrecockingBoosts(after, edition, false)
         for (var i = 0; i < profileCount(edition); ++i) {
-            if (precocking(i) === 2)
-                changes.push({ name: SL.Settings.PRECOCKING, value: 0, profile: i })
-            if (precockingValue(i) !== 2)
-                changes.push({ name: SL.Settings.PRECOCKING_VALUE, value: 2, profile: i })
+            if (dropped.indexOf(precocking(i)) >= 0)
+                changes.push({ name: SL.Settings.PRECOCKING, value: precockingOff, profile: i })
+            if (boosts.indexOf(precockingValue(i)) < 0)
+                changes.push({ name: SL.Settings.PRECOCKING_VALUE, value: boosts[0], profile: i })
         }
     } else if (before === gearDualSector && after !== gearDualSector && edition === "basic") {
         if (precockingValue(0) !== 1)

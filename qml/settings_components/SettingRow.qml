@@ -20,9 +20,9 @@ Item {
         objectName: "settingRowTitle"
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
-        color: "white"
+        color: Colors.white
         font.family: Style.fontSairaRegular
-        font.pixelSize: 16
+        font.pixelSize: Style.fontSizeBody
     }
 
     Item {

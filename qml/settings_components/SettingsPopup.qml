@@ -50,7 +50,7 @@ QQC.Popup {
     readonly property bool saving: d.saving
     // The width the editors of a row may take in all.
     readonly property real editorWidth: width - 2 * sideMargin
-    readonly property real sideMargin: 32
+    readonly property real sideMargin: Style.spacingXXLarge
 
     default property alias content: editors.data
 
@@ -120,7 +120,7 @@ QQC.Popup {
     height: Math.min(column.implicitHeight,
                      (QQC.Overlay.overlay ? QQC.Overlay.overlay.height : column.implicitHeight + 60) - 60)
 
-    QQC.Overlay.modal: Rectangle { color: "#CC000000" }
+    QQC.Overlay.modal: Rectangle { color: Colors.modalShade }
     background: Rectangle {
         color: Colors.darkGraphite
         radius: 10
@@ -156,9 +156,9 @@ QQC.Popup {
         Column {
             id: column
             width: root.width
-            topPadding: 24
-            bottomPadding: 24
-            spacing: 16
+            topPadding: Style.spacingLarge
+            bottomPadding: Style.spacingLarge
+            spacing: Style.spacingMedium
 
             Item {
                 width: parent.width
@@ -186,9 +186,9 @@ QQC.Popup {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: root.title
-                    color: "white"
+                    color: Colors.white
                     font.family: Style.fontSairaRegular
-                    font.pixelSize: 21
+                    font.pixelSize: Style.fontSizeTitle
                 }
             }
 
@@ -201,7 +201,7 @@ QQC.Popup {
                 text: root.settingLabel
                 color: Colors.yellow
                 font.family: Style.fontSairaRegular
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeBody
             }
 
             Column {
@@ -209,7 +209,7 @@ QQC.Popup {
                 objectName: "settingsPopupEditors"
                 x: root.sideMargin
                 width: root.editorWidth
-                spacing: 12
+                spacing: Style.spacingCompact
             }
 
             CustomControls.Button {
@@ -232,7 +232,7 @@ QQC.Popup {
                 text: root.description
                 color: Colors.lightGrey
                 font.family: Style.fontSairaRegular
-                font.pixelSize: 14
+                font.pixelSize: Style.fontSizeSmall
                 visible: text !== ""
             }
         }

@@ -53,20 +53,20 @@ Rectangle {
 
     Column {
         anchors.left: icon.right
-        anchors.leftMargin: 16
+        anchors.leftMargin: Style.spacingMedium
         anchors.right: corner.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: Style.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Style.spacingTiny
 
         Text {
             objectName: "tileName"
             width: parent.width
             text: root.nameLabel
             elide: Text.ElideRight
-            color: root.enabled ? "white" : Colors.darkGrey
+            color: root.enabled ? Colors.white : Colors.darkGrey
             font.family: Style.fontSairaMedium
-            font.pixelSize: 17
+            font.pixelSize: Style.fontSizeLarge
         }
 
         Text {
@@ -76,14 +76,14 @@ Rectangle {
             elide: Text.ElideRight
             color: root.enabled ? Colors.yellow : Colors.darkGrey
             font.family: Style.fontSairaRegular
-            font.pixelSize: 14
+            font.pixelSize: Style.fontSizeSmall
         }
     }
 
     Item {
         id: corner
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Style.spacingCompact
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: Math.max(root.switchable ? tileSwitch.width : 0, root.profilable ? profileMark.width : 0)
@@ -105,7 +105,7 @@ Rectangle {
             objectName: "tileSwitch"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Style.spacingSmall
             visible: root.switchable
             enabled: root.enabled
             onValueModified: {

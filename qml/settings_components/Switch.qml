@@ -44,19 +44,19 @@ Rectangle {
 
     Column {
         anchors.left: icon.right
-        anchors.leftMargin: 16
+        anchors.leftMargin: Style.spacingMedium
         anchors.right: toggle.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: Style.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Style.spacingTiny
 
         Text {
             width: parent.width
             text: root.nameLabel
             elide: Text.ElideRight
-            color: "white"
+            color: Colors.white
             font.family: Style.fontSairaMedium
-            font.pixelSize: 17
+            font.pixelSize: Style.fontSizeLarge
         }
 
         Text {
@@ -65,7 +65,7 @@ Rectangle {
             elide: Text.ElideRight
             color: Colors.yellow
             font.family: Style.fontSairaRegular
-            font.pixelSize: 14
+            font.pixelSize: Style.fontSizeSmall
         }
     }
 
@@ -73,7 +73,7 @@ Rectangle {
         id: toggle
         objectName: "tileSwitch"
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Style.spacingCompact
         anchors.verticalCenter: parent.verticalCenter
         onValueModified: root.stateModified(value === 1 ? "on" : "off")
     }

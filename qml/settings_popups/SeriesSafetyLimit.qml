@@ -108,7 +108,7 @@ SC.SettingsPopup {
         visible: root.limitOn && !root.countFromList
 
         Row {
-            spacing: 16
+            spacing: Style.spacingMedium
 
             CustomControls.Slider {
                 id: countSlider
@@ -126,9 +126,9 @@ SC.SettingsPopup {
                 objectName: "etuSettings_seriesSafetyLimit_count_titleValue"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("unitHolder_bbs").arg(Math.round(countSlider.value))
-                color: "white"
+                color: Colors.white
                 font.family: Style.fontSairaRegular
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeBody
             }
         }
     }

@@ -28,7 +28,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 4
-        color: "#10161f"
+        color: Colors.darkGraphite
     }
 
     CustomControls.SvgImage {
@@ -49,9 +49,9 @@ Item {
         text: root.message
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
-        color: "white"
+        color: Colors.white
         font.family: Style.fontSairaRegular
-        font.pixelSize: 14
+        font.pixelSize: Style.fontSizeSmall
 
         MouseArea {
             objectName: "statementItemMessageArea"

@@ -32,9 +32,9 @@ Item {
         id: label
         anchors.centerIn: parent
         text: root.text
-        color: root.selected ? "white" : Colors.lightGrey
+        color: root.selected ? Colors.white : Colors.lightGrey
         font.family: Style.fontSairaRegular
-        font.pixelSize: 15
+        font.pixelSize: Style.fontSizeTab
     }
 
     MouseArea {

@@ -26,7 +26,7 @@ SC.SettingRow {
     }
 
     Row {
-        spacing: 16
+        spacing: Style.spacingMedium
 
         CustomControls.Slider {
             id: slider
@@ -45,9 +45,9 @@ SC.SettingRow {
             objectName: root.titleId + "Value"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("unitHolder_v").arg(RoundConversion.toFixed(slider.value, 1))
-            color: "white"
+            color: Colors.white
             font.family: Style.fontSairaRegular
-            font.pixelSize: 16
+            font.pixelSize: Style.fontSizeBody
         }
     }
 }

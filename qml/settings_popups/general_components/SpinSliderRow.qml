@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import "../../controls" as CustomControls
 import "../../settings_components" as SC
+import "../../"
 
-// A settings row whose number is set either with a spin box (no typed input) or with a slider
-// over the same range; both show `value`. valueModified reports a user change of either, which
-// the owner takes over into `value`.
+// A settings row whose number is set either with a spin box (typed input only when `editable`)
+// or with a slider over the same range; both show `value`. valueModified reports a user change
+// of either, which the owner takes over into `value`.
 // The spin box is named after the row's title id, the slider after it with "Slider".
 SC.SettingRow {
     id: root
@@ -16,6 +17,8 @@ SC.SettingRow {
     // The unit text with "%1" for the number.
     property string unit: "%1"
     property int value: 0
+    // The spin box takes typed numbers.
+    property bool editable: false
 
     signal valueModified(int value)
 
@@ -34,7 +37,7 @@ SC.SettingRow {
     }
 
     Row {
-        spacing: 16
+        spacing: Style.spacingMedium
 
         CustomControls.Slider {
             id: slider
@@ -52,7 +55,7 @@ SC.SettingRow {
             id: spin
             objectName: root.titleId
             anchors.verticalCenter: parent.verticalCenter
-            editable: false
+            editable: root.editable
             from: root.from
             to: root.to
             stepSize: root.stepSize
