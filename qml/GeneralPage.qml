@@ -125,7 +125,9 @@ ScreenPage {
         Grid {
             id: tiles
             objectName: "generalTiles"
-            columns: parent.width >= 2 * 280 + 16 + 32 + gearView.width ? 2 : 1
+            // Two columns wherever two tiles fit; the gear view beside them when there is room.
+            columns: parent.width >= 2 * cycleTile.width + spacing ? 2 : 1
+            readonly property bool roomBeside: parent.width >= width + Style.spacingLarge + gearView.width
             spacing: Style.spacingMedium
 
             SC.Standard {
@@ -200,8 +202,8 @@ ScreenPage {
         GeneralParts.GearSensorView {
             id: gearView
             objectName: "gearSensorView"
-            x: tiles.columns === 2 ? tiles.width + 32 : 0
-            y: tiles.columns === 2 ? 0 : tiles.height + 32
+            x: tiles.roomBeside ? tiles.width + Style.spacingLarge : 0
+            y: tiles.roomBeside ? 0 : tiles.height + Style.spacingXXLarge
         }
     }
 

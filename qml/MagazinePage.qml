@@ -119,8 +119,9 @@ ScreenPage {
         Grid {
             id: tiles
             objectName: "magazineTiles"
-            columns: parent.width >= 2 * modeTile.width + spacing + Style.spacingXXLarge + boltCatchView.width
-                     ? 2 : 1
+            // Two columns wherever two tiles fit; the bolt-catch view beside them when there is room.
+            columns: parent.width >= 2 * modeTile.width + spacing ? 2 : 1
+            readonly property bool roomBeside: parent.width >= width + Style.spacingLarge + boltCatchView.width
             spacing: Style.spacingMedium
 
             SC.Standard {
@@ -163,8 +164,8 @@ ScreenPage {
             id: boltCatchView
             objectName: "boltCatchView"
             visible: false
-            x: tiles.columns === 2 ? tiles.width + Style.spacingXXLarge : 0
-            y: tiles.columns === 2 ? 0 : tiles.height + Style.spacingXXLarge
+            x: tiles.roomBeside ? tiles.width + Style.spacingLarge : 0
+            y: tiles.roomBeside ? 0 : tiles.height + Style.spacingXXLarge
         }
     }
 

@@ -21,7 +21,7 @@ Rectangle {
     signal clicked()
     signal switchClicked()
 
-    width: 280
+    width: 272
     height: 96
     radius: 10
     color: mouseArea.containsMouse ? Colors.lightGraphite : Colors.darkGraphite
