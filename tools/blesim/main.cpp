@@ -3,6 +3,7 @@
 #include "blesimserver.h"
 #include "blesimulator.h"
 #include "simtallo.h"
+#include "toolprogram.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -77,5 +78,7 @@ int main(int argc, char* argv[])
 
     BleSimConsole console(simulator);
     QObject::connect(&console, &BleSimConsole::quitRequested, &app, &QCoreApplication::quit);
+    // Stopped by a signal too, it removes its socket folder on the way out.
+    quitOnStopSignals();
     return app.exec();
 }

@@ -3,33 +3,15 @@
 // station (pointing at itself, trusting its throw-away CA) and prints the line that exports it.
 #include "cloudserver.h"
 #include "cloudsimconsole.h"
+#include "toolprogram.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void onStopSignal(int)
-{
-    stopRequested = 1;
-}
-
-int fail(const QString& message)
-{
-    std::fprintf(stderr, "velda-cloudsim: %s\n", qPrintable(message));
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -72,14 +54,14 @@ int main(int argc, char* argv[])
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (address.isNull() || !portOk || port > 65535)
-        return fail("bad address or port");
+        return failStart("bad address or port");
 
     CloudServer server;
     QString templateText;
     if (parser.isSet(templateOption)) {
         QFile file(parser.value(templateOption));
         if (!file.open(QIODevice::ReadOnly))
-            return fail("cannot read the template " + file.fileName());
+            return failStart("cannot read the template " + file.fileName());
         templateText = QString::fromUtf8(file.readAll());
         bool ok = false;
         CloudSimConfig adopted = CloudSimConfig::fromStationConfig(file.fileName(), &ok);
@@ -94,7 +76,7 @@ int main(int argc, char* argv[])
     if (parser.isSet(passwordOption))
         server.account().password = parser.value(passwordOption);
     if (!server.start(address, quint16(port)))
-        return fail(server.errorText());
+        return failStart(server.errorText());
 
     const QString configPath = parser.isSet(configOption)
                                    ? QFileInfo(parser.value(configOption)).absoluteFilePath()
@@ -102,20 +84,13 @@ int main(int argc, char* argv[])
                                          + QStringLiteral("/velda-cloudsim.conf");
     if (!server.config().writeStationConfig(configPath, server.baseAddress(), server.caPath(),
                                             templateText))
-        return fail("cannot write " + configPath);
+        return failStart("cannot write " + configPath);
 
     CloudSimConsole console(server, !parser.isSet(quietOption), parser.isSet(verboseOption));
     std::printf("serving %s\nexport VELDA_CONFIG=%s\n", qPrintable(server.baseAddress()),
                 qPrintable(configPath));
     std::fflush(stdout);
 
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
-    QTimer stopCheck;
-    QObject::connect(&stopCheck, &QTimer::timeout, &app, [] {
-        if (stopRequested)
-            QCoreApplication::quit();
-    });
-    stopCheck.start(100);
+    quitOnStopSignals();
     return app.exec();
 }

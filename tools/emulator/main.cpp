@@ -3,30 +3,12 @@
 #include "devicekinds.h"
 #include "emulator.h"
 #include "emulatorconsole.h"
+#include "toolprogram.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTimer>
 
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void onStopSignal(int)
-{
-    stopRequested = 1;
-}
-
-int fail(const QString& message)
-{
-    std::fprintf(stderr, "velda-emulator: %s\n", qPrintable(message));
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -66,10 +48,10 @@ int main(int argc, char* argv[])
 
     const int edition = UnitProfile::editionFromText(parser.value(editionOption));
     if (edition < 0)
-        return fail("unknown edition " + parser.value(editionOption));
+        return failStart("unknown edition " + parser.value(editionOption));
     auto profile = UnitProfile::forDeviceType(parser.value(unitOption), edition);
     if (!profile)
-        return fail("unknown unit " + parser.value(unitOption));
+        return failStart("unknown unit " + parser.value(unitOption));
     if (parser.isSet(pinOption))
         profile->pin = parser.value(pinOption);
     if (parser.isSet(serialOption))
@@ -78,7 +60,7 @@ int main(int argc, char* argv[])
 
     Emulator emulator;
     if (!emulator.isReady())
-        return fail("cannot open a pseudo-terminal");
+        return failStart("cannot open a pseudo-terminal");
     emulator.setPacing(!parser.isSet(noPacingOption));
     if (parser.isSet(basicAdapterOption))
         emulator.adapter().identity.editionSuffix = 0;
@@ -89,13 +71,6 @@ int main(int argc, char* argv[])
     std::printf("%s\n%s\n", qPrintable(emulator.portName()), qPrintable(emulator.exportLine()));
     std::fflush(stdout);
 
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
-    QTimer stopCheck;
-    QObject::connect(&stopCheck, &QTimer::timeout, &app, [] {
-        if (stopRequested)
-            QCoreApplication::quit();
-    });
-    stopCheck.start(100);
+    quitOnStopSignals();
     return app.exec();
 }
