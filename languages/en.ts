@@ -1103,5 +1103,136 @@
         <source>unitHolder_rps</source>
         <translation>%1 rps</translation>
     </message>
+    <message id="dashboard_veldaVersion_title_desktop">
+        <source>dashboard_veldaVersion_title_desktop</source>
+        <translation>Desktop app version</translation>
+    </message>
+    <message id="device_state_disconnected">
+        <source>device_state_disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message id="statements_deviceBlocked">
+        <source>statements_deviceBlocked</source>
+        <translation>%1 is blocked. Contact us on the messenger to unblock it.</translation>
+    </message>
+    <message id="statements_firmwareUpdateAvailable">
+        <source>statements_firmwareUpdateAvailable</source>
+        <translation>A firmware update is available for %1.</translation>
+    </message>
+    <message id="statements_noMainProgramDetected">
+        <source>statements_noMainProgramDetected</source>
+        <translation>No main program was found on %1. Install a firmware version.</translation>
+    </message>
+    <message id="statements_unsupportedDeviceDetected">
+        <source>statements_unsupportedDeviceDetected</source>
+        <translation>This device is not supported by this version of the program. Update the program.</translation>
+    </message>
+    <message id="alert_ble_selected_title">
+        <source>alert_ble_selected_title</source>
+        <translation>Connect the Bluetooth device?</translation>
+    </message>
+    <message id="alert_ble_selected_desc">
+        <source>alert_ble_selected_desc</source>
+        <translation>The Cordex adapter is connected. To connect the Bluetooth device, the adapter is set aside.</translation>
+    </message>
+    <message id="bleDevice_state_connected">
+        <source>bleDevice_state_connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="bleDevice_state_notAvailable">
+        <source>bleDevice_state_notAvailable</source>
+        <translation>Not available</translation>
+    </message>
+    <message id="bleDevice_state_notConnected">
+        <source>bleDevice_state_notConnected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message id="device_action_unpair">
+        <source>device_action_unpair</source>
+        <translation>Forget this device</translation>
+    </message>
+    <message id="device_connecting_device">
+        <source>device_connecting_device</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+    <message id="device_connecting_failed">
+        <source>device_connecting_failed</source>
+        <translation>The device could not be connected. Try again.</translation>
+    </message>
+    <message id="device_connecting_wrongPin_title">
+        <source>device_connecting_wrongPin_title</source>
+        <translation>Wrong PIN. Try again.</translation>
+    </message>
+    <message id="howTo_connectTallo_name">
+        <source>howTo_connectTallo_name</source>
+        <translation>How to connect the Tallo</translation>
+    </message>
+    <message id="howTo_connectViaUSB_name">
+        <source>howTo_connectViaUSB_name</source>
+        <translation>How to connect by USB</translation>
+    </message>
+    <message id="howTo_connect_name">
+        <source>howTo_connect_name</source>
+        <translation>How to connect</translation>
+    </message>
+    <message id="misc_downloadDriver">
+        <source>misc_downloadDriver</source>
+        <translation>Download the driver</translation>
+    </message>
+    <message id="newDevice_disconnectToConnectNew">
+        <source>newDevice_disconnectToConnectNew</source>
+        <translation>Disconnect a device to connect another one</translation>
+    </message>
+    <message id="newDevice_foundDeviceCount_zero">
+        <source>newDevice_foundDeviceCount_zero</source>
+        <translation>No devices found.</translation>
+    </message>
+    <message id="newDevice_newDevices">
+        <source>newDevice_newDevices</source>
+        <translation>New devices</translation>
+    </message>
+    <message id="newDevice_refreshScan">
+        <source>newDevice_refreshScan</source>
+        <translation>Search again</translation>
+    </message>
+    <message id="preview_unavailableWhen_bleConnected">
+        <source>preview_unavailableWhen_bleConnected</source>
+        <translation>The preview is not available while a Bluetooth device is connected.</translation>
+    </message>
+    <message id="preview_unavailableWhen_etuConnected">
+        <source>preview_unavailableWhen_etuConnected</source>
+        <translation>The preview is not available while a unit is connected.</translation>
+    </message>
+    <message id="usb_troubleshooting_driver_desc">
+        <source>usb_troubleshooting_driver_desc</source>
+        <translation>If the adapter is not found, install the USB-serial driver of your system and plug the adapter in again.</translation>
+    </message>
+    <message id="usb_troubleshooting_driver_title">
+        <source>usb_troubleshooting_driver_title</source>
+        <translation>Install the driver</translation>
+    </message>
+    <message id="usb_troubleshooting_helpcenter">
+        <source>usb_troubleshooting_helpcenter</source>
+        <translation>More help on connecting by USB in the help centre</translation>
+    </message>
+    <message id="usb_troubleshooting_plugin_desc">
+        <source>usb_troubleshooting_plugin_desc</source>
+        <translation>Plug the Cordex adapter into a USB port of this computer and connect the unit to the adapter.</translation>
+    </message>
+    <message id="usb_troubleshooting_plugin_title">
+        <source>usb_troubleshooting_plugin_title</source>
+        <translation>Plug in the adapter</translation>
+    </message>
+    <message id="usb_troubleshooting_statement">
+        <source>usb_troubleshooting_statement</source>
+        <translation>Still no connection? Write to us on the messenger.</translation>
+    </message>
+    <message id="newDevice_foundDeviceCount" numerus="yes">
+        <source>newDevice_foundDeviceCount</source>
+        <translation>
+            <numerusform>%n device found.</numerusform>
+            <numerusform>%n devices found.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -6,8 +6,8 @@ import "../other_popups"
 
 // Asks the user to wait while the unit's wired connection is interrupted, with a running row of
 // dots, and lets them drop the unit. The close button is disabled while the unit is being
-// recognised again. The pictures of the adapter and the unit on both sides of the dots come
-// with the connect pages; the row stands alone until then.
+// recognised again. The dots run between a picture of the adapter and one of the disconnected
+// unit.
 PopupFrame {
     id: root
     objectName: "DevicePredisconnectPopup"
@@ -74,15 +74,33 @@ PopupFrame {
         anchors.top: message.bottom
         anchors.topMargin: Style.spacingXLarge
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Style.spacingSnug
-        Repeater {
-            model: root.dotCount
-            Rectangle {
-                width: 8
-                height: 8
-                radius: 4
-                color: index + 1 === d.counter ? Colors.blue : Colors.mutedGrey
+        spacing: Style.spacingLarge
+
+        CustomControls.SvgImage {
+            objectName: "devicePredisconnectAdapter"
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/img/devices/cordex.svg"
+        }
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Style.spacingSnug
+            Repeater {
+                model: root.dotCount
+                Rectangle {
+                    objectName: "devicePredisconnectDot" + (index + 1)
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: index + 1 === d.counter ? Colors.blue : Colors.mutedGrey
+                }
             }
+        }
+
+        CustomControls.SvgImage {
+            objectName: "devicePredisconnectUnit"
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/img/devices/unit_disconnected.svg"
         }
     }
 

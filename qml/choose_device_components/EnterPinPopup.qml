@@ -6,13 +6,18 @@ import "../other_popups"
 
 // The PIN entry of a unit or Bluetooth device: six characters, shown upper-case; the sixth
 // reports the PIN and the popup stays open until its owner closes it. A rejected PIN turns the
-// underline red for a second and empties the field.
+// underline red for a second and empties the field. Where the PIN can be remembered
+// (rememberOffered), a check box, ticked at each opening, tells whether the user wants that.
 PopupFrame {
     id: root
     objectName: "EnterPinPopup"
 
     readonly property string pinText: field.text
     readonly property bool wrongPinShown: wrongPinTimer.running
+    // Whether the owner can remember the PIN; only then is the box shown.
+    property bool rememberOffered: false
+    // The user's choice: remember the PIN (and the device with it).
+    readonly property bool rememberPin: rememberOffered && saveBox.checked
 
     signal pinEntered(string pin)
     signal cancelButtonClicked()
@@ -23,10 +28,13 @@ PopupFrame {
     }
 
     width: 440
-    height: 34 + title.height + 30 + field.height + 20 + saveBox.height + 30 + cancel.height + 42
+    height: 34 + title.height + Style.spacingXLarge + field.height
+            + (rememberOffered ? Style.spacingRoomy + saveBox.height : 0) + Style.spacingXLarge
+            + cancel.height + 42
     closePolicy: Popup.NoAutoClose
 
     onOpened: {
+        saveBox.checked = true
         field.text = ""
         field.forceActiveFocus()
     }
@@ -69,6 +77,7 @@ PopupFrame {
         }
 
         Rectangle {
+            objectName: "enterPinUnderline"
             anchors.top: parent.bottom
             width: parent.width
             height: 2
@@ -76,13 +85,13 @@ PopupFrame {
         }
     }
 
-    // Kept checked; the saved PINs come with the Bluetooth device list.
     CustomControls.CheckBox {
         id: saveBox
         objectName: "savedPins_action_save"
         anchors.top: field.bottom
         anchors.topMargin: Style.spacingRoomy
         anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.rememberOffered
         text: qsTrId("savedPins_action_save")
         checked: true
     }
@@ -90,7 +99,7 @@ PopupFrame {
     CustomControls.Button {
         id: cancel
         objectName: "misc_cancel"
-        anchors.top: saveBox.bottom
+        anchors.top: root.rememberOffered ? saveBox.bottom : field.bottom
         anchors.topMargin: Style.spacingXLarge
         anchors.horizontalCenter: parent.horizontalCenter
         width: implicitWidth

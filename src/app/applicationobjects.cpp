@@ -119,7 +119,8 @@ void setContextProperties(QQmlContext* context, Translation* translation,
 QVariantMap webLinks(const Configuration& configuration)
 {
     QVariantMap links;
-    for (const char* key : {"translationProject", "triggerProgrammingHelp"}) {
+    for (const char* key : {"translationProject", "triggerProgrammingHelp", "messenger",
+                            "serialDriverDownload", "usbHelpCentre"}) {
         const QString name = QString::fromLatin1(key);
         links.insert(name, configuration.text(QStringLiteral("links"), name));
     }

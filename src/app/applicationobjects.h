@@ -102,6 +102,7 @@ void setContextProperties(QQmlContext* context, Translation* translation,
                           ApplicationObjects& objects);
 
 // The web addresses of the configuration's [links] group that the QML links to, by key:
-// translationProject (the language notice) and triggerProgrammingHelp (the newer-generation
-// offer for a Pelvar unit); a missing key gives an empty address.
+// translationProject (the language notice), triggerProgrammingHelp (the newer-generation
+// offer for a Pelvar unit), messenger (the maker's messenger), serialDriverDownload and
+// usbHelpCentre (the adapter's help page); a missing key gives an empty address.
 QVariantMap webLinks(const Configuration& configuration);

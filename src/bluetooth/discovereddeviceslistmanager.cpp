@@ -1,12 +1,215 @@
 #include "discovereddeviceslistmanager.h"
 
+#include "devicekinds.h"
+#include "newdevicelistitem.h"
+#include "paireddevicestore.h"
+
+#include <QBluetoothAddress>
+
+namespace {
+
+const QString notConnected = QStringLiteral("not_connected");
+
+bool isFamily(const QString& deviceType)
+{
+    return deviceType == QLatin1String("wavlet") || deviceType == QLatin1String("tallo")
+           || deviceType == QLatin1String("orvbt");
+}
+
+QList<QObject*> asObjects(const QList<NewDeviceListItem*>& items)
+{
+    QList<QObject*> objects;
+    objects.reserve(items.size());
+    for (NewDeviceListItem* item : items)
+        objects.append(item);
+    return objects;
+}
+
+} // namespace
+
 DiscoveredDevicesListManager::DiscoveredDevicesListManager(QObject* parent) : QObject(parent)
 {
-    // The remembered devices live in app.db, which is opened once the list holds its entries
-    // (with the Bluetooth discovery); nothing is opened yet.
+    connect(this, &DiscoveredDevicesListManager::wavletConnectionChanged, this,
+            &DiscoveredDevicesListManager::onBtDeviceConnectionStateChanged);
+    connect(this, &DiscoveredDevicesListManager::talloConnectionChanged, this,
+            &DiscoveredDevicesListManager::onBtDeviceConnectionStateChanged);
+    connect(this, &DiscoveredDevicesListManager::orv2BtConnectionChanged, this,
+            &DiscoveredDevicesListManager::onBtDeviceConnectionStateChanged);
 }
 
 DiscoveredDevicesListManager::~DiscoveredDevicesListManager() = default;
+
+void DiscoveredDevicesListManager::setPairedDeviceStore(PairedDeviceStore* pairedStore)
+{
+    store = pairedStore;
+    release(m_pairedDevices);
+    loadPairedDevices();
+    emit pairedDevicesChanged();
+}
+
+QString DiscoveredDevicesListManager::typeOfCode(int typeId)
+{
+    switch (typeId) {
+    case BleDeviceTypeId::Wavlet: return QStringLiteral("wavlet");
+    case BleDeviceTypeId::Tallo: return QStringLiteral("tallo");
+    case BleDeviceTypeId::OrvBt: return QStringLiteral("orvbt");
+    default: return QString();
+    }
+}
+
+QList<QObject*> DiscoveredDevicesListManager::pairedDevices() const
+{
+    return asObjects(m_pairedDevices);
+}
+
+QList<QObject*> DiscoveredDevicesListManager::newDevices() const
+{
+    return asObjects(m_newDevices);
+}
+
+bool DiscoveredDevicesListManager::storeOpen() const
+{
+    return store && store->isOpen();
+}
+
+// Items leave the lists at once and are deleted once QML, which may still hold them, has
+// seen the lists change; the list's ownership ends them at the latest.
+void DiscoveredDevicesListManager::release(QList<NewDeviceListItem*>& items)
+{
+    for (NewDeviceListItem* item : items)
+        item->deleteLater();
+    items.clear();
+}
+
+void DiscoveredDevicesListManager::loadPairedDevices()
+{
+    if (!storeOpen())
+        return;
+    for (const PairedDevice& device : store->devices()) {
+        const QString type = typeOfCode(device.typeId);
+        if (isFamilyConnected(type))
+            continue;
+        m_pairedDevices.append(
+            new NewDeviceListItem(type, device.name, device.address, device.pin, this));
+    }
+}
+
+void DiscoveredDevicesListManager::appendCordexItem()
+{
+    m_newDevices.append(
+        new NewDeviceListItem(QStringLiteral("cordex"), m_cordexName, QString(), QString(), this));
+}
+
+void DiscoveredDevicesListManager::resetList()
+{
+    release(m_newDevices);
+    if (m_cordexConnection && !m_cordexName.isEmpty()
+        && (m_btConnectionsCount > 0 || !m_cordexActivationState))
+        appendCordexItem();
+    emit newDevicesChanged();
+    release(m_pairedDevices);
+    loadPairedDevices();
+    emit pairedDevicesChanged();
+}
+
+void DiscoveredDevicesListManager::onDeviceDiscovered(QString deviceType,
+                                                      QBluetoothDeviceInfo device)
+{
+    if (isFamilyConnected(deviceType))
+        return;
+    const QString address = device.address().toString();
+    // Remembered devices seen in this scan gather at the head of the list, in the order seen.
+    int seenBefore = 0;
+    for (int i = 0; i < m_pairedDevices.size(); ++i) {
+        NewDeviceListItem* item = m_pairedDevices.at(i);
+        if (item->address() != address) {
+            if (item->connectionState() == notConnected)
+                ++seenBefore;
+            continue;
+        }
+        item->setName(NewDeviceListItem::displayName(deviceType, device.name()));
+        item->setDeviceInfo(device);
+        item->setConnectionState(notConnected);
+        if (i != seenBefore) {
+            m_pairedDevices.swapItemsAt(i, seenBefore);
+            emit pairedDevicesChanged();
+        }
+        return;
+    }
+    for (const NewDeviceListItem* item : qAsConst(m_newDevices))
+        if (item->address() == address)
+            return;
+    m_newDevices.append(new NewDeviceListItem(deviceType, device, this));
+    emit newDevicesChanged();
+}
+
+void DiscoveredDevicesListManager::onDevicesDiscoveryFinished()
+{
+    updateFoundDevicesCount();
+    setDiscoveringState(false);
+}
+
+void DiscoveredDevicesListManager::updateFoundDevicesCount()
+{
+    unsigned int count = m_cordexConnection && !m_cordexActivationState ? 1 : 0;
+    const auto countConnectable = [this, &count](const QList<NewDeviceListItem*>& items) {
+        for (const NewDeviceListItem* item : items) {
+            const QString type = item->deviceType();
+            if (item->connectionState() == notConnected && isFamily(type)
+                && !isFamilyConnected(type))
+                ++count;
+        }
+    };
+    countConnectable(m_newDevices);
+    countConnectable(m_pairedDevices);
+    setFoundDevicesCount(count);
+}
+
+void DiscoveredDevicesListManager::discover(bool state)
+{
+    if (!state)
+        updateFoundDevicesCount();
+    setDiscoveringState(state);
+}
+
+void DiscoveredDevicesListManager::connectToAddress(QString address)
+{
+    m_selectedAddress = address;
+    m_rememberPin = true;
+}
+
+void DiscoveredDevicesListManager::connectToPin(QString pin)
+{
+    m_selectedPin = pin;
+}
+
+void DiscoveredDevicesListManager::setRememberPin(bool remember)
+{
+    m_rememberPin = remember;
+}
+
+bool DiscoveredDevicesListManager::isConnectToPinSet() const
+{
+    return m_selectedPin != QLatin1String("not_set");
+}
+
+void DiscoveredDevicesListManager::connectDevice()
+{
+    for (const NewDeviceListItem* item : qAsConst(m_newDevices)) {
+        if (item->address() == m_selectedAddress) {
+            setConnectingState(true);
+            emit connectRequest(item->deviceType(), item->deviceInfo(), m_selectedPin);
+            return;
+        }
+    }
+    for (const NewDeviceListItem* item : qAsConst(m_pairedDevices)) {
+        if (item->address() == m_selectedAddress) {
+            setConnectingState(true);
+            emit connectRequest(item->deviceType(), item->deviceInfo(), item->pin());
+            return;
+        }
+    }
+}
 
 void DiscoveredDevicesListManager::connectCordex(bool state)
 {
@@ -16,7 +219,7 @@ void DiscoveredDevicesListManager::connectCordex(bool state)
 void DiscoveredDevicesListManager::disconnectDevice(QString deviceType)
 {
     setFamilyConnection(deviceType, false);
-    // The device lists are rebuilt here once they exist.
+    resetList();
     emit disconnectRequest(deviceType);
 }
 
@@ -24,60 +227,35 @@ void DiscoveredDevicesListManager::onPairDeviceRequest(QString address, QString 
                                                        QString serialNumber, QString pin,
                                                        unsigned int id)
 {
-    // Remembering a paired device needs app.db and the credential store, which come with the
-    // pairing store; nothing is stored yet.
-    Q_UNUSED(address)
-    Q_UNUSED(deviceName)
-    Q_UNUSED(serialNumber)
-    Q_UNUSED(pin)
-    Q_UNUSED(id)
-}
-
-// The Bluetooth families' flags follow their links. The list entries that these states also
-// keep (the adapter's entry among them) come with the Bluetooth device list.
-void DiscoveredDevicesListManager::onDeviceStateChanged(QString deviceType, QString state,
-                                                        QString data)
-{
-    Q_UNUSED(data)
-    if (state == QLatin1String("connected"))
-        setFamilyConnection(deviceType, true);
-    else if (state == QLatin1String("error") || state == QLatin1String("disconnected"))
-        setFamilyConnection(deviceType, false);
-}
-
-bool DiscoveredDevicesListManager::setFamilyConnection(const QString& deviceType, bool connected)
-{
-    if (deviceType == QLatin1String("wavlet"))
-        setWavletConnection(connected);
-    else if (deviceType == QLatin1String("tallo"))
-        setTalloConnection(connected);
-    else if (deviceType == QLatin1String("orvbt"))
-        setOrv2BtConnection(connected);
-    else
-        return false;
-    return true;
-}
-
-void DiscoveredDevicesListManager::setWavletConnection(bool state)
-{
-    if (m_wavletConnection == state)
+    if (!storeOpen() || address.isEmpty() || deviceName.isEmpty() || serialNumber.isEmpty()
+        || pin.isEmpty() || id == 0)
         return;
-    m_wavletConnection = state;
-    emit wavletConnectionChanged();
+    // The user's choice for the picked device holds for its pairing: not remembering the PIN
+    // leaves the device unremembered too.
+    if (address == m_selectedAddress && !m_rememberPin)
+        return;
+    store->add(PairedDevice{address, deviceName, serialNumber, pin, static_cast<int>(id)});
 }
 
-void DiscoveredDevicesListManager::setTalloConnection(bool state)
+void DiscoveredDevicesListManager::removePairedDevice(QString address)
 {
-    if (m_talloConnection == state)
+    if (!storeOpen())
         return;
-    m_talloConnection = state;
-    emit talloConnectionChanged();
+    store->remove(address);
+    for (int i = 0; i < m_pairedDevices.size(); ++i) {
+        if (m_pairedDevices.at(i)->address() == address) {
+            m_pairedDevices.takeAt(i)->deleteLater();
+            emit pairedDevicesChanged();
+            return;
+        }
+    }
 }
 
-void DiscoveredDevicesListManager::setOrv2BtConnection(bool state)
+int DiscoveredDevicesListManager::pairedDevicesCount(QString deviceType) const
 {
-    if (m_orv2BtConnection == state)
-        return;
-    m_orv2BtConnection = state;
-    emit orv2BtConnectionChanged();
+    int count = 0;
+    for (const NewDeviceListItem* item : m_pairedDevices)
+        if (item->deviceType() == deviceType)
+            ++count;
+    return count;
 }

@@ -2,30 +2,114 @@
 
 #include "networkcommunicationmanager.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <limits>
+
+namespace {
+
+const QString logoFolderName = QStringLiteral("oem_logos");
+
+// The application-data folder with its logo folder, made with every missing parent.
+QString preparedDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(QDir(folder).filePath(logoFolderName));
+    return folder;
+}
+
+bool fitsSigned(uint id)
+{
+    return id <= uint(std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+QString producentLogoAddress(const QString& filePath)
+{
+    if (filePath.startsWith(QLatin1String("//")))
+        return QStringLiteral("file:") + filePath;
+    return QStringLiteral("file:///") + filePath;
+}
+
 OemData::OemData(NetworkCommunicationManager* networkCommunicationManager, QObject* parent)
-    : QObject(parent)
+    : QObject(parent), folder(preparedDataFolder()),
+      database(QStringLiteral("oem"), QDir(folder).filePath(QStringLiteral("oem.db")))
 {
     connect(networkCommunicationManager, &NetworkCommunicationManager::networkCommunicationResponse,
             this, &OemData::onNetworkCommunicationResponse);
     connect(this, &OemData::networkCommunicationRequest, networkCommunicationManager,
             &NetworkCommunicationManager::onNetworkCommunicationRequest);
-    // The logo folder and oem.db are prepared once the producer data is stored; nothing is
-    // opened yet.
 }
 
 OemData::~OemData() = default;
 
-void OemData::onGetOemDataRequest()
+QString OemData::logoFilePath(qint64 producentId) const
 {
-    // The request carries the newest stored timestamp, which needs oem.db; nothing is asked
-    // for yet.
+    return QDir(folder).filePath(logoFolderName + QLatin1Char('/') +
+                                 QString::number(producentId) + QStringLiteral(".svg"));
 }
+
+qint64 OemData::lastUpdateTime() const
+{
+    return database.lastUpdateTime();
+}
+
+void OemData::storeProducent(qint64 producentId, qint64 timestamp, const QByteArray& logoSvg,
+                             const QVector<OemReplica>& replicas)
+{
+    for (const OemReplica& replica : replicas)
+        database.storeReplica(producentId, replica.id, replica.name);
+    database.storeProducent(producentId, timestamp);
+    QFile logo(logoFilePath(producentId));
+    if (logo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        logo.write(logoSvg);
+}
+
+void OemData::announceDeviceValues(int producentId, int replicaId, int regionalLock)
+{
+    if (producentId == -1 && replicaId == -1 && regionalLock == -1)
+        return;
+    emit updateDevice(producentId, replicaId, regionalLock);
+}
+
+QString OemData::getProducentLogoPath(uint id) const
+{
+    const QString path = logoFilePath(id);
+    if (!QFileInfo::exists(path))
+        return QString();
+    return producentLogoAddress(path);
+}
+
+QString OemData::getReplicaName(uint producentId, uint replicaId) const
+{
+    return database.replicaName(producentId, replicaId);
+}
+
+void OemData::addSerialNumberData(QString serialNumber, uint producentId, uint replicaId)
+{
+    if (!fitsSigned(producentId) || !fitsSigned(replicaId))
+        return;
+    database.storeSerialNumber(serialNumber, producentId, replicaId);
+}
+
+int OemData::getSerialNumberData(QString serialNumber, QString type) const
+{
+    if (type == QLatin1String("producent"))
+        return database.serialNumberValue(serialNumber, QStringLiteral("producent_id"));
+    if (type == QLatin1String("replica"))
+        return database.serialNumberValue(serialNumber, QStringLiteral("replica_id"));
+    return 0;
+}
+
+void OemData::onGetOemDataRequest() {}
 
 void OemData::onNetworkCommunicationResponse(NetworkOperation::Type networkOperation, QUrl url,
                                              int httpCode, QByteArray data)
 {
-    // Producer data and firmware-information answers are read once the cloud transport
-    // delivers them.
     Q_UNUSED(networkOperation)
     Q_UNUSED(url)
     Q_UNUSED(httpCode)

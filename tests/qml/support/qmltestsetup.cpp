@@ -6,6 +6,8 @@
 #include "cloudsimcontrol.h"
 #include "configuration.h"
 #include "memorycredentialstore.h"
+#include "qmlbluetoothdevices.h"
+#include "qmlbrowser.h"
 #include "serialportmanager.h"
 #include "qmlemulator.h"
 #include "qmlutilitytypes.h"
@@ -66,6 +68,11 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
     credentialStore = credentials.get();
     objects = std::make_unique<ApplicationObjects>(std::move(credentials));
     engine->rootContext()->setContextProperty(QStringLiteral("credentials"), credentialStore);
+    bluetoothDevices = std::make_unique<QmlBluetoothDevices>(*objects);
+    engine->rootContext()->setContextProperty(QStringLiteral("bluetoothDevices"),
+                                              bluetoothDevices.get());
+    browser = std::make_unique<QmlBrowser>();
+    engine->rootContext()->setContextProperty(QStringLiteral("browser"), browser.get());
     translation = std::make_unique<Translation>(
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()), engine);
     setContextProperties(engine->rootContext(), translation.get(), *objects);
@@ -125,6 +132,8 @@ void QmlTestSetup::releaseObjects()
     shell.reset();
     shellComponent.reset();
     translation.reset();
+    browser.reset();
+    bluetoothDevices.reset();
     objects.reset();
     credentialStore = nullptr;
     // The station has let go of its connections before the server goes.

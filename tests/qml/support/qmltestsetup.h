@@ -8,6 +8,8 @@ class ApplicationObjects;
 class CloudServer;
 class CloudSimControl;
 class MemoryCredentialStore;
+class QmlBluetoothDevices;
+class QmlBrowser;
 class QmlEmulator;
 class QTemporaryDir;
 class QQmlEngine;
@@ -27,7 +29,9 @@ class Translation;
 // 127.0.0.1 (one test CA per binary), the station's cloud configuration pointing at it and
 // installed before the object graph, and the context object "cloud" (CloudSimControl).
 // Every binary's graph keeps its secrets in an in-memory credential store, never in the
-// keyring; QML reaches it as the context object "credentials".
+// keyring; QML reaches it as the context object "credentials". Every binary also gets the
+// Bluetooth stand-in "bluetoothDevices" (qmlbluetoothdevices.h) and the browser stand-in
+// "browser" (qmlbrowser.h), which records the web addresses the program opens.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -52,6 +56,8 @@ private:
     std::unique_ptr<CloudSimControl> cloudControl;
     MemoryCredentialStore* credentialStore = nullptr; // owned by the object graph
     std::unique_ptr<ApplicationObjects> objects;
+    std::unique_ptr<QmlBluetoothDevices> bluetoothDevices;
+    std::unique_ptr<QmlBrowser> browser;
     std::unique_ptr<Translation> translation;
     std::unique_ptr<QQmlComponent> shellComponent;
     std::unique_ptr<QObject> shell;

@@ -14,7 +14,13 @@
 class QuickTestSetup : public QmlTestSetup
 {
 public:
-    QuickTestSetup() : QmlTestSetup(VELDA_QUICK_TEST_WITH_EMULATOR, VELDA_QUICK_TEST_WITH_CLOUD) {}
+    QuickTestSetup() : QmlTestSetup(VELDA_QUICK_TEST_WITH_EMULATOR, VELDA_QUICK_TEST_WITH_CLOUD)
+    {
+#ifdef VELDA_QUICK_TEST_CONFIG
+        // The binary's own configuration file, read as the program reads its own.
+        qputenv("VELDA_CONFIG", VELDA_QUICK_TEST_CONFIG);
+#endif
+    }
 };
 
 // One more level of expansion, so that the test's name is the binary's, not the macro's.

@@ -1,0 +1,3 @@
+#include "paireddevicestore.h"
+
+PairedDeviceStore::~PairedDeviceStore() = default;
