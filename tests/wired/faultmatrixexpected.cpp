@@ -266,7 +266,10 @@ unit_update      first  trailing_bytes      ok
 unit_update      first  refusal             ok
 unit_update      first  other_serial        n/a ok
 unit_update      first  unit_unplug         upd-fail+U-drop
-unit_update      first  adapter_unplug      A-lost+upd-fail+U-drop+A-lost
+# The adapter is pulled as the update starts and plugged in again at once: whether the port
+# scan sees the port missing once more in between (a second "disconnected") depends on where
+# its interval falls.
+unit_update      first  adapter_unplug      A-lost+upd-fail+U-drop+A-lost|A-lost+upd-fail+U-drop
 
 unit_update      later  silence             upd-retry>ok
 unit_update      later  late_reply          upd-retry+A-lost+upd-fail+U-drop
@@ -278,7 +281,8 @@ unit_update      later  trailing_bytes      ok
 unit_update      later  refusal             upd-retry>ok
 unit_update      later  other_serial        n/a ok
 unit_update      later  unit_unplug         upd-retry
-unit_update      later  adapter_unplug      A-lost+upd-fail+U-drop
+# As at the first command: a second "disconnected" of the port scan may or may not fall in.
+unit_update      later  adapter_unplug      A-lost+upd-fail+U-drop|A-lost+upd-fail+U-drop+A-lost
 
 closing          first  silence             closed
 closing          first  late_reply          closed
