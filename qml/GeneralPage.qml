@@ -2,6 +2,7 @@ import QtQuick 2.15
 import SettingsList 1.0 as SL
 import "controls" as CustomControls
 import "settings_components" as SC
+import "settings_components/settings_tiles.js" as TileRules
 import "settings_popups" as Popups
 import "general_page_components" as GeneralParts
 import "general_page_components/general_tiles.js" as Tiles
@@ -49,11 +50,7 @@ ScreenPage {
 
     function showTile(tile, rule, u, popup) {
         tileRules[tile.objectName] = rule
-        tile.visible = rule.shown
-        tile.settingLabel = rule.summary
-        tile.enabled = rule.enabled
-        tile.switchable = rule.switchable
-        tile.switchState = rule.on ? "on" : "off"
+        TileRules.show(tile, rule)
         if (tile.profilable)
             tile.profiled = popup.isProfiled()
     }
@@ -79,13 +76,9 @@ ScreenPage {
 
     // A click on a tile: its popup, or the notice of what blocks it.
     function tileClicked(tile, popup) {
-        if (tile.enabled) {
-            popup.open()
-            return
-        }
-        var rule = tileRules[tile.objectName]
-        if (rule && rule.blocked !== "")
-            app.showNotificationBar("info", rule.blocked, "misc_close", "none")
+        TileRules.click(tile, tileRules[tile.objectName], popup, function(text) {
+            app.showNotificationBar("info", text, "misc_close", "none")
+        })
     }
 
     onProfileChanged: loadSettings()

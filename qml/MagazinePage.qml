@@ -2,6 +2,7 @@ import QtQuick 2.15
 import SettingsList 1.0 as SL
 import "."
 import "settings_components" as SC
+import "settings_components/settings_tiles.js" as TileRules
 import "settings_popups" as Popups
 import "magazine_page_components" as MagazineParts
 import "magazine_page_components/magazine_tiles.js" as Tiles
@@ -46,11 +47,7 @@ ScreenPage {
 
     function showTile(tile, rule, popup, profilable) {
         tileRules[tile.objectName] = rule
-        tile.visible = rule.shown
-        tile.settingLabel = rule.summary
-        tile.enabled = rule.enabled
-        tile.switchable = rule.switchable
-        tile.switchState = rule.on ? "on" : "off"
+        TileRules.show(tile, rule)
         tile.profilable = profilable
         tile.profiled = profilable && popup.isProfiled()
     }
@@ -70,13 +67,9 @@ ScreenPage {
 
     // A click on a tile: its popup, or the notice of what blocks it.
     function tileClicked(tile, popup) {
-        if (tile.enabled) {
-            popup.open()
-            return
-        }
-        var rule = tileRules[tile.objectName]
-        if (rule && rule.blocked !== "")
-            app.showNotificationBar("info", rule.blocked, "misc_close", "none")
+        TileRules.click(tile, tileRules[tile.objectName], popup, function(text) {
+            app.showNotificationBar("info", text, "misc_close", "none")
+        })
     }
 
     onProfileChanged: loadSettings()

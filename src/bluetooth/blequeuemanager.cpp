@@ -65,14 +65,14 @@ void BleQueueManager::onConnectionRequest(QString deviceType, QBluetoothDeviceIn
         default: record->firmware.edition = 3; break;
         }
     }
-    // Starting the family's connection needs its GATT client, which comes with the Bluetooth
-    // links; no connection starts yet.
+    // The connection itself is the family queue manager's to start; none is attached to this
+    // manager so far, so no connection starts.
 }
 
 void BleQueueManager::onDisconnectRequest(QString deviceType)
 {
-    // Disconnecting needs the family's GATT client, which comes with the Bluetooth links;
-    // nothing is connected yet.
+    // Disconnecting is the family queue manager's; with none attached, no family is connected
+    // through this manager.
     Q_UNUSED(deviceType)
 }
 
