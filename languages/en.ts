@@ -1234,5 +1234,2029 @@
             <numerusform>%n devices found.</numerusform>
         </translation>
     </message>
+    <message id="alert_clearDTC_title">
+        <source>alert_clearDTC_title</source>
+        <translation>Clear the trouble codes stored in the unit?</translation>
+    </message>
+    <message id="asgCalculator_input_ballEnergy">
+        <source>asgCalculator_input_ballEnergy</source>
+        <translation>Ball energy</translation>
+    </message>
+    <message id="asgCalculator_input_ballSpeed">
+        <source>asgCalculator_input_ballSpeed</source>
+        <translation>Ball speed</translation>
+    </message>
+    <message id="asgCalculator_input_ballWeight">
+        <source>asgCalculator_input_ballWeight</source>
+        <translation>Ball weight</translation>
+    </message>
+    <message id="asgCalculator_level1_name">
+        <source>asgCalculator_level1_name</source>
+        <translation>Level 1</translation>
+    </message>
+    <message id="asgCalculator_level2_name">
+        <source>asgCalculator_level2_name</source>
+        <translation>Level 2</translation>
+    </message>
+    <message id="asgCalculator_level3_name">
+        <source>asgCalculator_level3_name</source>
+        <translation>Level 3</translation>
+    </message>
+    <message id="asgCalculator_level4_name">
+        <source>asgCalculator_level4_name</source>
+        <translation>Level 4</translation>
+    </message>
+    <message id="asgCalculator_level5_desc">
+        <source>asgCalculator_level5_desc</source>
+        <translation>Above %1</translation>
+    </message>
+    <message id="asgCalculator_level5_name">
+        <source>asgCalculator_level5_name</source>
+        <translation>Level 5</translation>
+    </message>
+    <message id="asgCalculator_selectUnit_desc">
+        <source>asgCalculator_selectUnit_desc</source>
+        <translation>Choose what to calculate</translation>
+    </message>
+    <message id="asgCalculator_unit_fps">
+        <source>asgCalculator_unit_fps</source>
+        <translation>Speed (fps)</translation>
+    </message>
+    <message id="asgCalculator_unit_joules">
+        <source>asgCalculator_unit_joules</source>
+        <translation>Energy (J)</translation>
+    </message>
+    <message id="contextMenu_clearDtc">
+        <source>contextMenu_clearDtc</source>
+        <translation>Clear trouble codes</translation>
+    </message>
+    <message id="contextMenu_sendReport">
+        <source>contextMenu_sendReport</source>
+        <translation>Send a report</translation>
+    </message>
+    <message id="diagnostics_allSystemsGo">
+        <source>diagnostics_allSystemsGo</source>
+        <translation>All systems go</translation>
+    </message>
+    <message id="diagnostics_dtcListAll_popup_subtitle">
+        <source>diagnostics_dtcListAll_popup_subtitle</source>
+        <translation>This list explains every code the unit can report. It does not mean that your unit has found any of them: those are on the other tab.</translation>
+    </message>
+    <message id="diagnostics_dtcListAll_popup_title">
+        <source>diagnostics_dtcListAll_popup_title</source>
+        <translation>Every trouble code of this model</translation>
+    </message>
+    <message id="diagnostics_dtcListAll_statement">
+        <source>diagnostics_dtcListAll_statement</source>
+        <translation>All trouble codes that this model can report, with their reasons and remedies. The codes your unit has stored are on the &lt;b&gt;current&lt;/b&gt; tab.</translation>
+    </message>
+    <message id="diagnostics_enjoyAirsofting">
+        <source>diagnostics_enjoyAirsofting</source>
+        <translation>No trouble codes are stored. Enjoy your game!</translation>
+    </message>
+    <message id="diagnostics_nortakHelpCenter">
+        <source>diagnostics_nortakHelpCenter</source>
+        <translation>Help centre</translation>
+    </message>
+    <message id="diagnostics_section_possibleReason">
+        <source>diagnostics_section_possibleReason</source>
+        <translation>Possible reasons</translation>
+    </message>
+    <message id="diagnostics_section_possibleSolution">
+        <source>diagnostics_section_possibleSolution</source>
+        <translation>What to do</translation>
+    </message>
+    <message id="diagnostics_section_vibrations">
+        <source>diagnostics_section_vibrations</source>
+        <translation>Vibration signal</translation>
+    </message>
+    <message id="dtc_cfg_code">
+        <source>dtc_cfg_code</source>
+        <translation>E13</translation>
+    </message>
+    <message id="dtc_cfg_desc">
+        <source>dtc_cfg_desc</source>
+        <translation>The unit found its stored settings inconsistent and used defaults.</translation>
+    </message>
+    <message id="dtc_cfg_name">
+        <source>dtc_cfg_name</source>
+        <translation>Settings fault</translation>
+    </message>
+    <message id="dtc_cfg_reason">
+        <source>dtc_cfg_reason</source>
+        <translation>1. An interrupted settings save.&lt;br&gt;2. A firmware change without a restore of the settings.</translation>
+    </message>
+    <message id="dtc_cfg_todo">
+        <source>dtc_cfg_todo</source>
+        <translation>1. Restore the default settings.&lt;br&gt;2. Save your settings again.</translation>
+    </message>
+    <message id="dtc_cse_code">
+        <source>dtc_cse_code</source>
+        <translation>E05</translation>
+    </message>
+    <message id="dtc_cse_desc">
+        <source>dtc_cse_desc</source>
+        <translation>The unit's motor current measurement gave no valid reading.</translation>
+    </message>
+    <message id="dtc_cse_name">
+        <source>dtc_cse_name</source>
+        <translation>Current sensor fault</translation>
+    </message>
+    <message id="dtc_cse_reason">
+        <source>dtc_cse_reason</source>
+        <translation>1. An internal fault of the unit.</translation>
+    </message>
+    <message id="dtc_cse_todo">
+        <source>dtc_cse_todo</source>
+        <translation>1. Contact the support for a repair.</translation>
+    </message>
+    <message id="dtc_fet1_code">
+        <source>dtc_fet1_code</source>
+        <translation>E01</translation>
+    </message>
+    <message id="dtc_fet1_desc">
+        <source>dtc_fet1_desc</source>
+        <translation>The first power transistor of the output did not switch as expected.</translation>
+    </message>
+    <message id="dtc_fet1_name">
+        <source>dtc_fet1_name</source>
+        <translation>Output stage 1 fault</translation>
+    </message>
+    <message id="dtc_fet1_reason">
+        <source>dtc_fet1_reason</source>
+        <translation>1. The transistor is damaged by overload.</translation>
+    </message>
+    <message id="dtc_fet1_todo">
+        <source>dtc_fet1_todo</source>
+        <translation>1. Contact the support for a repair.</translation>
+    </message>
+    <message id="dtc_fet2_code">
+        <source>dtc_fet2_code</source>
+        <translation>E02</translation>
+    </message>
+    <message id="dtc_fet2_desc">
+        <source>dtc_fet2_desc</source>
+        <translation>The second power transistor of the output did not switch as expected.</translation>
+    </message>
+    <message id="dtc_fet2_name">
+        <source>dtc_fet2_name</source>
+        <translation>Output stage 2 fault</translation>
+    </message>
+    <message id="dtc_fet2_reason">
+        <source>dtc_fet2_reason</source>
+        <translation>1. The transistor is damaged by overload.</translation>
+    </message>
+    <message id="dtc_fet2_todo">
+        <source>dtc_fet2_todo</source>
+        <translation>1. Contact the support for a repair.</translation>
+    </message>
+    <message id="dtc_gearOe_code">
+        <source>dtc_gearOe_code</source>
+        <translation>W08</translation>
+    </message>
+    <message id="dtc_gearOe_desc">
+        <source>dtc_gearOe_desc</source>
+        <translation>The gear sensor receives too much light to read the gear.</translation>
+    </message>
+    <message id="dtc_gearOe_name">
+        <source>dtc_gearOe_name</source>
+        <translation>Gear sensor overexposed</translation>
+    </message>
+    <message id="dtc_gearOe_reason">
+        <source>dtc_gearOe_reason</source>
+        <translation>1. Light enters the gearbox through an opening.</translation>
+    </message>
+    <message id="dtc_gearOe_todo">
+        <source>dtc_gearOe_todo</source>
+        <translation>1. Close the openings of the gearbox.</translation>
+    </message>
+    <message id="dtc_gearOe_vibrations">
+        <source>dtc_gearOe_vibrations</source>
+        <translation>A short and a long vibration on the shot.</translation>
+    </message>
+    <message id="dtc_gear_code">
+        <source>dtc_gear_code</source>
+        <translation>E07</translation>
+    </message>
+    <message id="dtc_gear_desc">
+        <source>dtc_gear_desc</source>
+        <translation>The gear sensor gave no valid reading during a cycle.</translation>
+    </message>
+    <message id="dtc_gear_name">
+        <source>dtc_gear_name</source>
+        <translation>Gear sensor fault</translation>
+    </message>
+    <message id="dtc_gear_reason">
+        <source>dtc_gear_reason</source>
+        <translation>1. The sensor board is dirty or misaligned.&lt;br&gt;2. The gearbox did not complete a cycle.</translation>
+    </message>
+    <message id="dtc_gear_todo">
+        <source>dtc_gear_todo</source>
+        <translation>1. Clean the sensor window.&lt;br&gt;2. Check the gearbox for a jam and calibrate again.</translation>
+    </message>
+    <message id="dtc_gear_vibrations">
+        <source>dtc_gear_vibrations</source>
+        <translation>Five short vibrations on the trigger pull.</translation>
+    </message>
+    <message id="dtc_motorDisc_code">
+        <source>dtc_motorDisc_code</source>
+        <translation>W05</translation>
+    </message>
+    <message id="dtc_motorDisc_desc">
+        <source>dtc_motorDisc_desc</source>
+        <translation>The unit found no motor on its output.</translation>
+    </message>
+    <message id="dtc_motorDisc_name">
+        <source>dtc_motorDisc_name</source>
+        <translation>Motor not connected</translation>
+    </message>
+    <message id="dtc_motorDisc_reason">
+        <source>dtc_motorDisc_reason</source>
+        <translation>1. A motor wire is disconnected.&lt;br&gt;2. The motor brushes are worn.</translation>
+    </message>
+    <message id="dtc_motorDisc_todo">
+        <source>dtc_motorDisc_todo</source>
+        <translation>1. Check the motor wires and connectors.&lt;br&gt;2. Have the motor serviced or replaced.</translation>
+    </message>
+    <message id="dtc_motorDisc_vibrations">
+        <source>dtc_motorDisc_vibrations</source>
+        <translation>Two long vibrations after power-on.</translation>
+    </message>
+    <message id="dtc_ocp1_code">
+        <source>dtc_ocp1_code</source>
+        <translation>W06</translation>
+    </message>
+    <message id="dtc_ocp1_desc">
+        <source>dtc_ocp1_desc</source>
+        <translation>The motor drew more current than the first limit for a short time.</translation>
+    </message>
+    <message id="dtc_ocp1_name">
+        <source>dtc_ocp1_name</source>
+        <translation>High motor current</translation>
+    </message>
+    <message id="dtc_ocp1_reason">
+        <source>dtc_ocp1_reason</source>
+        <translation>1. A stiff spring or a heavy gear set.&lt;br&gt;2. Too much friction in the gearbox.</translation>
+    </message>
+    <message id="dtc_ocp1_todo">
+        <source>dtc_ocp1_todo</source>
+        <translation>1. Use a lighter spring.&lt;br&gt;2. Lubricate and shim the gearbox.</translation>
+    </message>
+    <message id="dtc_ocp1_vibrations">
+        <source>dtc_ocp1_vibrations</source>
+        <translation>One short vibration on the shot.</translation>
+    </message>
+    <message id="dtc_ocp2_code">
+        <source>dtc_ocp2_code</source>
+        <translation>W07</translation>
+    </message>
+    <message id="dtc_ocp2_desc">
+        <source>dtc_ocp2_desc</source>
+        <translation>The motor drew more current than the second limit; the shot was stopped.</translation>
+    </message>
+    <message id="dtc_ocp2_name">
+        <source>dtc_ocp2_name</source>
+        <translation>Motor current limit</translation>
+    </message>
+    <message id="dtc_ocp2_reason">
+        <source>dtc_ocp2_reason</source>
+        <translation>1. The gearbox locked up.&lt;br&gt;2. The motor is damaged.</translation>
+    </message>
+    <message id="dtc_ocp2_todo">
+        <source>dtc_ocp2_todo</source>
+        <translation>1. Check the gearbox for a lock-up.&lt;br&gt;2. Have the motor checked.</translation>
+    </message>
+    <message id="dtc_ocp2_vibrations">
+        <source>dtc_ocp2_vibrations</source>
+        <translation>Two short vibrations on the shot.</translation>
+    </message>
+    <message id="dtc_ovl_code">
+        <source>dtc_ovl_code</source>
+        <translation>W09</translation>
+    </message>
+    <message id="dtc_ovl_desc">
+        <source>dtc_ovl_desc</source>
+        <translation>The unit limited the rate of fire because it was overloaded for a long time.</translation>
+    </message>
+    <message id="dtc_ovl_name">
+        <source>dtc_ovl_name</source>
+        <translation>Overload</translation>
+    </message>
+    <message id="dtc_ovl_reason">
+        <source>dtc_ovl_reason</source>
+        <translation>1. Long strings of automatic fire with a heavy setup.</translation>
+    </message>
+    <message id="dtc_ovl_todo">
+        <source>dtc_ovl_todo</source>
+        <translation>1. Let the replica rest.&lt;br&gt;2. Use a lighter spring.</translation>
+    </message>
+    <message id="dtc_ovp_code">
+        <source>dtc_ovp_code</source>
+        <translation>E19</translation>
+    </message>
+    <message id="dtc_ovp_desc">
+        <source>dtc_ovp_desc</source>
+        <translation>The unit measured a supply voltage above what it is built for.</translation>
+    </message>
+    <message id="dtc_ovp_name">
+        <source>dtc_ovp_name</source>
+        <translation>Battery voltage too high</translation>
+    </message>
+    <message id="dtc_ovp_reason">
+        <source>dtc_ovp_reason</source>
+        <translation>1. A battery with too many cells is connected.&lt;br&gt;2. The battery type setting does not match the battery.</translation>
+    </message>
+    <message id="dtc_ovp_todo">
+        <source>dtc_ovp_todo</source>
+        <translation>1. Use a battery the unit is rated for.&lt;br&gt;2. Set the battery type to the battery in use.</translation>
+    </message>
+    <message id="dtc_ovp_vibrations">
+        <source>dtc_ovp_vibrations</source>
+        <translation>Four short vibrations after power-on.</translation>
+    </message>
+    <message id="dtc_scp_code">
+        <source>dtc_scp_code</source>
+        <translation>E20</translation>
+    </message>
+    <message id="dtc_scp_desc">
+        <source>dtc_scp_desc</source>
+        <translation>The unit found a short circuit on the motor output and switched it off.</translation>
+    </message>
+    <message id="dtc_scp_name">
+        <source>dtc_scp_name</source>
+        <translation>Short circuit</translation>
+    </message>
+    <message id="dtc_scp_reason">
+        <source>dtc_scp_reason</source>
+        <translation>1. The motor wires touch each other or the gearbox shell.&lt;br&gt;2. The motor is damaged.</translation>
+    </message>
+    <message id="dtc_scp_todo">
+        <source>dtc_scp_todo</source>
+        <translation>1. Check the motor wiring insulation.&lt;br&gt;2. Replace the motor.</translation>
+    </message>
+    <message id="dtc_selCal_code">
+        <source>dtc_selCal_code</source>
+        <translation>E06</translation>
+    </message>
+    <message id="dtc_selCal_desc">
+        <source>dtc_selCal_desc</source>
+        <translation>The selector has no valid calibration.</translation>
+    </message>
+    <message id="dtc_selCal_name">
+        <source>dtc_selCal_name</source>
+        <translation>Selector not calibrated</translation>
+    </message>
+    <message id="dtc_selCal_reason">
+        <source>dtc_selCal_reason</source>
+        <translation>1. The calibration was never done or was interrupted.</translation>
+    </message>
+    <message id="dtc_selCal_todo">
+        <source>dtc_selCal_todo</source>
+        <translation>1. Calibrate the selector.</translation>
+    </message>
+    <message id="dtc_selCal_vibrations">
+        <source>dtc_selCal_vibrations</source>
+        <translation>Two long vibrations after power-on, repeated.</translation>
+    </message>
+    <message id="dtc_selErr_code">
+        <source>dtc_selErr_code</source>
+        <translation>E08</translation>
+    </message>
+    <message id="dtc_selErr_desc">
+        <source>dtc_selErr_desc</source>
+        <translation>The selector sensor gave a reading that fits no selector position.</translation>
+    </message>
+    <message id="dtc_selErr_name">
+        <source>dtc_selErr_name</source>
+        <translation>Selector sensor fault</translation>
+    </message>
+    <message id="dtc_selErr_reason">
+        <source>dtc_selErr_reason</source>
+        <translation>1. The selector sensor is dirty or misaligned.&lt;br&gt;2. The selector plate is worn.</translation>
+    </message>
+    <message id="dtc_selErr_todo">
+        <source>dtc_selErr_todo</source>
+        <translation>1. Clean the selector sensor.&lt;br&gt;2. Calibrate the selector again.</translation>
+    </message>
+    <message id="dtc_selErr_vibrations">
+        <source>dtc_selErr_vibrations</source>
+        <translation>Three long vibrations when the selector is moved.</translation>
+    </message>
+    <message id="dtc_selOe_code">
+        <source>dtc_selOe_code</source>
+        <translation>E17</translation>
+    </message>
+    <message id="dtc_selOe_desc">
+        <source>dtc_selOe_desc</source>
+        <translation>The selector sensor receives too much light to read the selector.</translation>
+    </message>
+    <message id="dtc_selOe_name">
+        <source>dtc_selOe_name</source>
+        <translation>Selector sensor overexposed</translation>
+    </message>
+    <message id="dtc_selOe_reason">
+        <source>dtc_selOe_reason</source>
+        <translation>1. Light enters the gearbox through an opening.&lt;br&gt;2. The sensor window is damaged.</translation>
+    </message>
+    <message id="dtc_selOe_todo">
+        <source>dtc_selOe_todo</source>
+        <translation>1. Close the openings of the gearbox.&lt;br&gt;2. Calibrate the selector again.</translation>
+    </message>
+    <message id="dtc_selOe_vibrations">
+        <source>dtc_selOe_vibrations</source>
+        <translation>A long and a short vibration when the selector is moved.</translation>
+    </message>
+    <message id="dtc_selSw_code">
+        <source>dtc_selSw_code</source>
+        <translation>E10</translation>
+    </message>
+    <message id="dtc_selSw_desc">
+        <source>dtc_selSw_desc</source>
+        <translation>The selector switch reported two positions at once.</translation>
+    </message>
+    <message id="dtc_selSw_name">
+        <source>dtc_selSw_name</source>
+        <translation>Selector switch fault</translation>
+    </message>
+    <message id="dtc_selSw_reason">
+        <source>dtc_selSw_reason</source>
+        <translation>1. A damaged selector switch or wire.</translation>
+    </message>
+    <message id="dtc_selSw_todo">
+        <source>dtc_selSw_todo</source>
+        <translation>1. Check the selector switch and its wires.</translation>
+    </message>
+    <message id="dtc_self_code">
+        <source>dtc_self_code</source>
+        <translation>E14</translation>
+    </message>
+    <message id="dtc_self_desc">
+        <source>dtc_self_desc</source>
+        <translation>The unit's own start-up test did not pass.</translation>
+    </message>
+    <message id="dtc_self_name">
+        <source>dtc_self_name</source>
+        <translation>Self-test failed</translation>
+    </message>
+    <message id="dtc_self_reason">
+        <source>dtc_self_reason</source>
+        <translation>1. An internal fault of the unit.</translation>
+    </message>
+    <message id="dtc_self_todo">
+        <source>dtc_self_todo</source>
+        <translation>1. Power the unit off and on again.&lt;br&gt;2. Contact the support if the code returns.</translation>
+    </message>
+    <message id="dtc_temp_code">
+        <source>dtc_temp_code</source>
+        <translation>W04</translation>
+    </message>
+    <message id="dtc_temp_desc">
+        <source>dtc_temp_desc</source>
+        <translation>The unit got too hot and reduced its power.</translation>
+    </message>
+    <message id="dtc_temp_name">
+        <source>dtc_temp_name</source>
+        <translation>High temperature</translation>
+    </message>
+    <message id="dtc_temp_reason">
+        <source>dtc_temp_reason</source>
+        <translation>1. Long strings of automatic fire.&lt;br&gt;2. A motor or gearbox that draws too much current.</translation>
+    </message>
+    <message id="dtc_temp_todo">
+        <source>dtc_temp_todo</source>
+        <translation>1. Let the replica cool down.&lt;br&gt;2. Have the gearbox checked for friction.</translation>
+    </message>
+    <message id="dtc_titleHolder">
+        <source>dtc_titleHolder</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="dtc_titleHolder_legacy">
+        <source>dtc_titleHolder_legacy</source>
+        <translation>%1 (%2, formerly %3)</translation>
+    </message>
+    <message id="dtc_trigCal_code">
+        <source>dtc_trigCal_code</source>
+        <translation>E16</translation>
+    </message>
+    <message id="dtc_trigCal_desc">
+        <source>dtc_trigCal_desc</source>
+        <translation>The trigger has no valid calibration.</translation>
+    </message>
+    <message id="dtc_trigCal_name">
+        <source>dtc_trigCal_name</source>
+        <translation>Trigger not calibrated</translation>
+    </message>
+    <message id="dtc_trigCal_reason">
+        <source>dtc_trigCal_reason</source>
+        <translation>1. The calibration was never done or was interrupted.</translation>
+    </message>
+    <message id="dtc_trigCal_todo">
+        <source>dtc_trigCal_todo</source>
+        <translation>1. Calibrate the trigger.</translation>
+    </message>
+    <message id="dtc_trigCal_vibrations">
+        <source>dtc_trigCal_vibrations</source>
+        <translation>Three long vibrations after power-on, repeated.</translation>
+    </message>
+    <message id="dtc_trigErr_code">
+        <source>dtc_trigErr_code</source>
+        <translation>E09</translation>
+    </message>
+    <message id="dtc_trigErr_desc">
+        <source>dtc_trigErr_desc</source>
+        <translation>The trigger sensor gave a reading out of its range.</translation>
+    </message>
+    <message id="dtc_trigErr_name">
+        <source>dtc_trigErr_name</source>
+        <translation>Trigger sensor fault</translation>
+    </message>
+    <message id="dtc_trigErr_reason">
+        <source>dtc_trigErr_reason</source>
+        <translation>1. The trigger sensor is dirty or misaligned.&lt;br&gt;2. The trigger was not calibrated.</translation>
+    </message>
+    <message id="dtc_trigErr_todo">
+        <source>dtc_trigErr_todo</source>
+        <translation>1. Clean the trigger sensor.&lt;br&gt;2. Calibrate the trigger again.</translation>
+    </message>
+    <message id="dtc_trigErr_vibrations">
+        <source>dtc_trigErr_vibrations</source>
+        <translation>Four long vibrations when the trigger is pulled.</translation>
+    </message>
+    <message id="dtc_trigOe_code">
+        <source>dtc_trigOe_code</source>
+        <translation>E18</translation>
+    </message>
+    <message id="dtc_trigOe_desc">
+        <source>dtc_trigOe_desc</source>
+        <translation>The trigger sensor receives too much light to read the trigger.</translation>
+    </message>
+    <message id="dtc_trigOe_name">
+        <source>dtc_trigOe_name</source>
+        <translation>Trigger sensor overexposed</translation>
+    </message>
+    <message id="dtc_trigOe_reason">
+        <source>dtc_trigOe_reason</source>
+        <translation>1. Light enters the gearbox through an opening.&lt;br&gt;2. The sensor window is damaged.</translation>
+    </message>
+    <message id="dtc_trigOe_todo">
+        <source>dtc_trigOe_todo</source>
+        <translation>1. Close the openings of the gearbox.&lt;br&gt;2. Calibrate the trigger again.</translation>
+    </message>
+    <message id="dtc_trigOe_vibrations">
+        <source>dtc_trigOe_vibrations</source>
+        <translation>A long and two short vibrations when the trigger is pulled.</translation>
+    </message>
+    <message id="dtc_tse_code">
+        <source>dtc_tse_code</source>
+        <translation>E04</translation>
+    </message>
+    <message id="dtc_tse_desc">
+        <source>dtc_tse_desc</source>
+        <translation>The unit's temperature sensor gave no valid reading.</translation>
+    </message>
+    <message id="dtc_tse_name">
+        <source>dtc_tse_name</source>
+        <translation>Temperature sensor fault</translation>
+    </message>
+    <message id="dtc_tse_reason">
+        <source>dtc_tse_reason</source>
+        <translation>1. An internal fault of the unit.</translation>
+    </message>
+    <message id="dtc_tse_todo">
+        <source>dtc_tse_todo</source>
+        <translation>1. Contact the support for a repair.</translation>
+    </message>
+    <message id="dtc_uvp1_code">
+        <source>dtc_uvp1_code</source>
+        <translation>W01</translation>
+    </message>
+    <message id="dtc_uvp1_desc">
+        <source>dtc_uvp1_desc</source>
+        <translation>The battery voltage fell below the first warning threshold under load.</translation>
+    </message>
+    <message id="dtc_uvp1_name">
+        <source>dtc_uvp1_name</source>
+        <translation>Low battery</translation>
+    </message>
+    <message id="dtc_uvp1_reason">
+        <source>dtc_uvp1_reason</source>
+        <translation>1. The battery is nearly empty.&lt;br&gt;2. The battery is too weak for the motor and spring.</translation>
+    </message>
+    <message id="dtc_uvp1_todo">
+        <source>dtc_uvp1_todo</source>
+        <translation>1. Charge the battery.&lt;br&gt;2. Use a battery with a higher discharge rating.</translation>
+    </message>
+    <message id="dtc_uvp1_vibrations">
+        <source>dtc_uvp1_vibrations</source>
+        <translation>Two short vibrations on each shot.</translation>
+    </message>
+    <message id="dtc_uvp2_code">
+        <source>dtc_uvp2_code</source>
+        <translation>W02</translation>
+    </message>
+    <message id="dtc_uvp2_desc">
+        <source>dtc_uvp2_desc</source>
+        <translation>The battery voltage fell below the second threshold; the unit limits the rate of fire.</translation>
+    </message>
+    <message id="dtc_uvp2_name">
+        <source>dtc_uvp2_name</source>
+        <translation>Very low battery</translation>
+    </message>
+    <message id="dtc_uvp2_reason">
+        <source>dtc_uvp2_reason</source>
+        <translation>1. The battery is almost fully discharged.&lt;br&gt;2. A cell of the battery is damaged.</translation>
+    </message>
+    <message id="dtc_uvp2_todo">
+        <source>dtc_uvp2_todo</source>
+        <translation>1. Charge the battery now.&lt;br&gt;2. Check the battery's cells and replace a damaged battery.</translation>
+    </message>
+    <message id="dtc_uvp2_vibrations">
+        <source>dtc_uvp2_vibrations</source>
+        <translation>Three short vibrations on each shot.</translation>
+    </message>
+    <message id="dtc_uvp3_code">
+        <source>dtc_uvp3_code</source>
+        <translation>W03</translation>
+    </message>
+    <message id="dtc_uvp3_desc">
+        <source>dtc_uvp3_desc</source>
+        <translation>The battery voltage fell so low that the unit stopped firing to protect the battery.</translation>
+    </message>
+    <message id="dtc_uvp3_name">
+        <source>dtc_uvp3_name</source>
+        <translation>Battery cut-off</translation>
+    </message>
+    <message id="dtc_uvp3_reason">
+        <source>dtc_uvp3_reason</source>
+        <translation>1. The battery is fully discharged.&lt;br&gt;2. The battery connector is loose.</translation>
+    </message>
+    <message id="dtc_uvp3_todo">
+        <source>dtc_uvp3_todo</source>
+        <translation>1. Charge or replace the battery.&lt;br&gt;2. Check the battery connector and its wires.</translation>
+    </message>
+    <message id="dtc_uvp3_vibrations">
+        <source>dtc_uvp3_vibrations</source>
+        <translation>One long vibration when the trigger is pulled.</translation>
+    </message>
+    <message id="dtc_vibrations_none">
+        <source>dtc_vibrations_none</source>
+        <translation>The unit does not signal this code by vibration.</translation>
+    </message>
+    <message id="dtc_vme1_code">
+        <source>dtc_vme1_code</source>
+        <translation>E03</translation>
+    </message>
+    <message id="dtc_vme1_desc">
+        <source>dtc_vme1_desc</source>
+        <translation>The unit's battery voltage measurement gave a value out of range.</translation>
+    </message>
+    <message id="dtc_vme1_name">
+        <source>dtc_vme1_name</source>
+        <translation>Voltage measurement fault</translation>
+    </message>
+    <message id="dtc_vme1_reason">
+        <source>dtc_vme1_reason</source>
+        <translation>1. An internal fault of the unit.</translation>
+    </message>
+    <message id="dtc_vme1_todo">
+        <source>dtc_vme1_todo</source>
+        <translation>1. Contact the support for a repair.</translation>
+    </message>
+    <message id="dtc_vme2_code">
+        <source>dtc_vme2_code</source>
+        <translation>E15</translation>
+    </message>
+    <message id="dtc_vme2_desc">
+        <source>dtc_vme2_desc</source>
+        <translation>The unit's internal reference voltage is out of range.</translation>
+    </message>
+    <message id="dtc_vme2_name">
+        <source>dtc_vme2_name</source>
+        <translation>Reference voltage fault</translation>
+    </message>
+    <message id="dtc_vme2_reason">
+        <source>dtc_vme2_reason</source>
+        <translation>1. An internal fault of the unit.</translation>
+    </message>
+    <message id="dtc_vme2_todo">
+        <source>dtc_vme2_todo</source>
+        <translation>1. Contact the support for a repair.</translation>
+    </message>
+    <message id="etuDtc_e01_name">
+        <source>etuDtc_e01_name</source>
+        <translation>E01</translation>
+    </message>
+    <message id="etuDtc_e02_name">
+        <source>etuDtc_e02_name</source>
+        <translation>E02</translation>
+    </message>
+    <message id="etuDtc_e03_name">
+        <source>etuDtc_e03_name</source>
+        <translation>E03</translation>
+    </message>
+    <message id="etuDtc_e04_name">
+        <source>etuDtc_e04_name</source>
+        <translation>E04</translation>
+    </message>
+    <message id="etuDtc_e05_name">
+        <source>etuDtc_e05_name</source>
+        <translation>E05</translation>
+    </message>
+    <message id="etuDtc_e06_name">
+        <source>etuDtc_e06_name</source>
+        <translation>E06</translation>
+    </message>
+    <message id="etuDtc_e07_name">
+        <source>etuDtc_e07_name</source>
+        <translation>E07</translation>
+    </message>
+    <message id="etuDtc_e08_name">
+        <source>etuDtc_e08_name</source>
+        <translation>E08</translation>
+    </message>
+    <message id="etuDtc_e09_name">
+        <source>etuDtc_e09_name</source>
+        <translation>E09</translation>
+    </message>
+    <message id="etuDtc_e10_name">
+        <source>etuDtc_e10_name</source>
+        <translation>E10</translation>
+    </message>
+    <message id="etuDtc_e11_name">
+        <source>etuDtc_e11_name</source>
+        <translation>E11</translation>
+    </message>
+    <message id="etuDtc_e12_name">
+        <source>etuDtc_e12_name</source>
+        <translation>E12</translation>
+    </message>
+    <message id="etuDtc_e13_name">
+        <source>etuDtc_e13_name</source>
+        <translation>E13</translation>
+    </message>
+    <message id="etuDtc_e14_name">
+        <source>etuDtc_e14_name</source>
+        <translation>E14</translation>
+    </message>
+    <message id="etuDtc_e15_name">
+        <source>etuDtc_e15_name</source>
+        <translation>E15</translation>
+    </message>
+    <message id="etuDtc_e16_name">
+        <source>etuDtc_e16_name</source>
+        <translation>E16</translation>
+    </message>
+    <message id="etuDtc_e17_name">
+        <source>etuDtc_e17_name</source>
+        <translation>E17</translation>
+    </message>
+    <message id="etuDtc_e18_name">
+        <source>etuDtc_e18_name</source>
+        <translation>E18</translation>
+    </message>
+    <message id="etuDtc_ea01_name">
+        <source>etuDtc_ea01_name</source>
+        <translation>EA01</translation>
+    </message>
+    <message id="etuDtc_ea02_name">
+        <source>etuDtc_ea02_name</source>
+        <translation>EA02</translation>
+    </message>
+    <message id="etuDtc_ea03_name">
+        <source>etuDtc_ea03_name</source>
+        <translation>EA03</translation>
+    </message>
+    <message id="etuDtc_ea04_name">
+        <source>etuDtc_ea04_name</source>
+        <translation>EA04</translation>
+    </message>
+    <message id="etuDtc_ea06_name">
+        <source>etuDtc_ea06_name</source>
+        <translation>EA06</translation>
+    </message>
+    <message id="etuDtc_ea08_name">
+        <source>etuDtc_ea08_name</source>
+        <translation>EA08</translation>
+    </message>
+    <message id="etuDtc_ea09_name">
+        <source>etuDtc_ea09_name</source>
+        <translation>EA09</translation>
+    </message>
+    <message id="etuDtc_ea10_name">
+        <source>etuDtc_ea10_name</source>
+        <translation>EA10</translation>
+    </message>
+    <message id="etuDtc_ea13_name">
+        <source>etuDtc_ea13_name</source>
+        <translation>EA13</translation>
+    </message>
+    <message id="etuDtc_ea16_name">
+        <source>etuDtc_ea16_name</source>
+        <translation>EA16</translation>
+    </message>
+    <message id="etuDtc_ea17_name">
+        <source>etuDtc_ea17_name</source>
+        <translation>EA17</translation>
+    </message>
+    <message id="etuDtc_ea18_name">
+        <source>etuDtc_ea18_name</source>
+        <translation>EA18</translation>
+    </message>
+    <message id="etuDtc_gnd_name">
+        <source>etuDtc_gnd_name</source>
+        <translation>GND</translation>
+    </message>
+    <message id="etuDtc_goe_name">
+        <source>etuDtc_goe_name</source>
+        <translation>GOE</translation>
+    </message>
+    <message id="etuDtc_ocp1_name">
+        <source>etuDtc_ocp1_name</source>
+        <translation>OCP1</translation>
+    </message>
+    <message id="etuDtc_otp_name">
+        <source>etuDtc_otp_name</source>
+        <translation>OTP</translation>
+    </message>
+    <message id="etuDtc_stf_name">
+        <source>etuDtc_stf_name</source>
+        <translation>STF</translation>
+    </message>
+    <message id="manualReport_unavailableWhen_notLoggedIn">
+        <source>manualReport_unavailableWhen_notLoggedIn</source>
+        <translation>Sign in to send a report.</translation>
+    </message>
+    <message id="misc_dontShowAgain">
+        <source>misc_dontShowAgain</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message id="misc_messenger">
+        <source>misc_messenger</source>
+        <translation>Messenger</translation>
+    </message>
+    <message id="misc_notificationBar_deviceNotConnected">
+        <source>misc_notificationBar_deviceNotConnected</source>
+        <translation>No unit is connected.</translation>
+    </message>
+    <message id="misc_readMore">
+        <source>misc_readMore</source>
+        <translation>Read more</translation>
+    </message>
+    <message id="rangeHolder">
+        <source>rangeHolder</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message id="unitHolder_fps">
+        <source>unitHolder_fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message id="unitHolder_g">
+        <source>unitHolder_g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message id="unitHolder_j">
+        <source>unitHolder_j</source>
+        <translation>%1 J</translation>
+    </message>
+    <message id="alert_installingFirmware_title">
+        <source>alert_installingFirmware_title</source>
+        <translation>Install firmware</translation>
+    </message>
+    <message id="alert_installingFirmware_desc">
+        <source>alert_installingFirmware_desc</source>
+        <translation>Firmware %1 will be installed on your device. Keep it connected until the installation ends.</translation>
+    </message>
+    <message id="alert_updatingFirmware_estimatedTime_calculating">
+        <source>alert_updatingFirmware_estimatedTime_calculating</source>
+        <translation>Calculating the remaining time…</translation>
+    </message>
+    <message id="alert_updatingFirmware_estimatedTime_lowerThanMinute">
+        <source>alert_updatingFirmware_estimatedTime_lowerThanMinute</source>
+        <translation>Less than a minute left</translation>
+    </message>
+    <message id="alert_updatingFirmware_estimatedTime_minutes">
+        <source>alert_updatingFirmware_estimatedTime_minutes</source>
+        <translation>About %1 min left</translation>
+    </message>
+    <message id="dashboard_certifications_available">
+        <source>dashboard_certifications_available</source>
+        <translation>Available</translation>
+    </message>
+    <message id="dashboard_edition_title">
+        <source>dashboard_edition_title</source>
+        <translation>Firmware edition</translation>
+    </message>
+    <message id="dashboard_module_title">
+        <source>dashboard_module_title</source>
+        <translation>Module</translation>
+    </message>
+    <message id="dashboard_serialNumber_title">
+        <source>dashboard_serialNumber_title</source>
+        <translation>Serial number</translation>
+    </message>
+    <message id="dashboard_triggerType_regularTrigger">
+        <source>dashboard_triggerType_regularTrigger</source>
+        <translation>Regular trigger</translation>
+    </message>
+    <message id="dashboard_triggerType_ruvellTrigger">
+        <source>dashboard_triggerType_ruvellTrigger</source>
+        <translation>Ruvell trigger</translation>
+    </message>
+    <message id="dashboard_triggerType_title">
+        <source>dashboard_triggerType_title</source>
+        <translation>Trigger type</translation>
+    </message>
+    <message id="device_action_disconnect">
+        <source>device_action_disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="device_action_installFromFile">
+        <source>device_action_installFromFile</source>
+        <translation>Install from a file</translation>
+    </message>
+    <message id="firmwareType_standard_installationWarning_title">
+        <source>firmwareType_standard_installationWarning_title</source>
+        <translation>Standard firmware</translation>
+    </message>
+    <message id="firmwareType_standard_installationWarning_desc">
+        <source>firmwareType_standard_installationWarning_desc</source>
+        <translation>This firmware does not work with TALLO. After the installation your TALLO will no longer connect to this device.</translation>
+    </message>
+    <message id="misc_install">
+        <source>misc_install</source>
+        <translation>Install</translation>
+    </message>
+    <message id="misc_notAvailable">
+        <source>misc_notAvailable</source>
+        <translation>n/a</translation>
+    </message>
+    <message id="misc_notificationBar_firmwareUpdateFailed">
+        <source>misc_notificationBar_firmwareUpdateFailed</source>
+        <translation>The firmware update failed.</translation>
+    </message>
+    <message id="misc_notificationBar_firmwareUpdated">
+        <source>misc_notificationBar_firmwareUpdated</source>
+        <translation>The firmware has been updated.</translation>
+    </message>
+    <message id="misc_notificationBar_installationSuccessful_warning">
+        <source>misc_notificationBar_installationSuccessful_warning</source>
+        <translation>The firmware was installed, but the device was disconnected while its settings were restored. Check your settings.</translation>
+    </message>
+    <message id="misc_notificationBar_unableToDownloadFirmware">
+        <source>misc_notificationBar_unableToDownloadFirmware</source>
+        <translation>The firmware could not be prepared for installation.</translation>
+    </message>
+    <message id="misc_unknown">
+        <source>misc_unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="misc_upgrade">
+        <source>misc_upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message id="preview_calibrationNotAvailableIn">
+        <source>preview_calibrationNotAvailableIn</source>
+        <translation>Calibration is not available in the preview.</translation>
+    </message>
+    <message id="statement_firmwareType_talloReady">
+        <source>statement_firmwareType_talloReady</source>
+        <translation>TALLO-ready firmware lets your device work with the TALLO accessory.</translation>
+    </message>
+    <message id="versionHolder_beta">
+        <source>versionHolder_beta</source>
+        <translation>%1 beta %2</translation>
+    </message>
+    <message id="contextMenu_clearAll">
+        <source>contextMenu_clearAll</source>
+        <translation>Clear all statistics</translation>
+    </message>
+    <message id="etuStatistics_batteryDrainPerShot_name">
+        <source>etuStatistics_batteryDrainPerShot_name</source>
+        <translation>Battery drain per shot</translation>
+    </message>
+    <message id="etuStatistics_bbCounter_bb1">
+        <source>etuStatistics_bbCounter_bb1</source>
+        <translation>BB 1</translation>
+    </message>
+    <message id="etuStatistics_bbCounter_bb2">
+        <source>etuStatistics_bbCounter_bb2</source>
+        <translation>BB 2</translation>
+    </message>
+    <message id="etuStatistics_bbCounter_factory">
+        <source>etuStatistics_bbCounter_factory</source>
+        <translation>Total</translation>
+    </message>
+    <message id="etuStatistics_bbCounter_name">
+        <source>etuStatistics_bbCounter_name</source>
+        <translation>Shot counters</translation>
+    </message>
+    <message id="etuStatistics_bbCounter_session">
+        <source>etuStatistics_bbCounter_session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="etuStatistics_current_name">
+        <source>etuStatistics_current_name</source>
+        <translation>Motor current</translation>
+    </message>
+    <message id="etuStatistics_rateOfFire_name">
+        <source>etuStatistics_rateOfFire_name</source>
+        <translation>Rate of fire</translation>
+    </message>
+    <message id="etuStatistics_rofAchievedOnSemi_name">
+        <source>etuStatistics_rofAchievedOnSemi_name</source>
+        <translation>Rate of fire achieved on semi</translation>
+    </message>
+    <message id="etuStatistics_temperature_name">
+        <source>etuStatistics_temperature_name</source>
+        <translation>%1 temperature</translation>
+    </message>
+    <message id="etuStatistics_triggerResponse_name">
+        <source>etuStatistics_triggerResponse_name</source>
+        <translation>Trigger response</translation>
+    </message>
+    <message id="etuStatistics_unit_c">
+        <source>etuStatistics_unit_c</source>
+        <translation>°C</translation>
+    </message>
+    <message id="etuStatistics_unit_ms">
+        <source>etuStatistics_unit_ms</source>
+        <translation>ms</translation>
+    </message>
+    <message id="etuStatistics_unit_rps">
+        <source>etuStatistics_unit_rps</source>
+        <translation>rounds per second</translation>
+    </message>
+    <message id="devices_orvik_name">
+        <source>devices_orvik_name</source>
+        <translation>Orvik</translation>
+    </message>
+    <message id="devices_pelvar_name">
+        <source>devices_pelvar_name</source>
+        <translation>Pelvar</translation>
+    </message>
+    <message id="misc_clear">
+        <source>misc_clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="misc_settings">
+        <source>misc_settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="statistics_currentOnAuto_name">
+        <source>statistics_currentOnAuto_name</source>
+        <translation>Current on auto</translation>
+    </message>
+    <message id="statistics_currentOnSemi_name">
+        <source>statistics_currentOnSemi_name</source>
+        <translation>Current on semi</translation>
+    </message>
+    <message id="statistics_currentPeak_name">
+        <source>statistics_currentPeak_name</source>
+        <translation>Peak current</translation>
+    </message>
+    <message id="statistics_reset_alert_question">
+        <source>statistics_reset_alert_question</source>
+        <translation>Clear the statistic %1?</translation>
+    </message>
+    <message id="statistics_reset_all_alert_question">
+        <source>statistics_reset_all_alert_question</source>
+        <translation>Clear all statistics of the unit?</translation>
+    </message>
+    <message id="statistics_rmsPowerOnAuto_name">
+        <source>statistics_rmsPowerOnAuto_name</source>
+        <translation>RMS power on auto</translation>
+    </message>
+    <message id="statistics_rmsPowerOnSemi_name">
+        <source>statistics_rmsPowerOnSemi_name</source>
+        <translation>RMS power on semi</translation>
+    </message>
+    <message id="statistics_rmsPower_name">
+        <source>statistics_rmsPower_name</source>
+        <translation>RMS power</translation>
+    </message>
+    <message id="statistics_tab_auto">
+        <source>statistics_tab_auto</source>
+        <translation>AUTO</translation>
+    </message>
+    <message id="statistics_tab_avg">
+        <source>statistics_tab_avg</source>
+        <translation>AVG</translation>
+    </message>
+    <message id="statistics_tab_fastest">
+        <source>statistics_tab_fastest</source>
+        <translation>FASTEST</translation>
+    </message>
+    <message id="statistics_tab_last">
+        <source>statistics_tab_last</source>
+        <translation>LAST</translation>
+    </message>
+    <message id="statistics_tab_max">
+        <source>statistics_tab_max</source>
+        <translation>MAX</translation>
+    </message>
+    <message id="statistics_tab_min">
+        <source>statistics_tab_min</source>
+        <translation>MIN</translation>
+    </message>
+    <message id="statistics_tab_now">
+        <source>statistics_tab_now</source>
+        <translation>NOW</translation>
+    </message>
+    <message id="statistics_tab_peak">
+        <source>statistics_tab_peak</source>
+        <translation>PEAK</translation>
+    </message>
+    <message id="statistics_tab_semi">
+        <source>statistics_tab_semi</source>
+        <translation>SEMI</translation>
+    </message>
+    <message id="statistics_tab_slowest">
+        <source>statistics_tab_slowest</source>
+        <translation>SLOWEST</translation>
+    </message>
+    <message id="statistics_unit_a">
+        <source>statistics_unit_a</source>
+        <translation>A</translation>
+    </message>
+    <message id="statistics_unit_j">
+        <source>statistics_unit_j</source>
+        <translation>J</translation>
+    </message>
+    <message id="statistics_unit_mah">
+        <source>statistics_unit_mah</source>
+        <translation>mAh</translation>
+    </message>
+    <message id="statistics_unit_v">
+        <source>statistics_unit_v</source>
+        <translation>V</translation>
+    </message>
+    <message id="statistics_unit_w">
+        <source>statistics_unit_w</source>
+        <translation>W</translation>
+    </message>
+    <message id="statistics_voltage_name">
+        <source>statistics_voltage_name</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message id="statistics_work_name">
+        <source>statistics_work_name</source>
+        <translation>Work per shot</translation>
+    </message>
+    <message id="tooltip_etuStatistics_bb_desc">
+        <source>tooltip_etuStatistics_bb_desc</source>
+        <translation>The shots of this session, of two counters you can clear yourself, and of the unit's whole life, which cannot be cleared.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_current_desc">
+        <source>tooltip_etuStatistics_current_desc</source>
+        <translation>The average current of the motor on semi and on auto, and the highest current measured.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_desc">
+        <source>tooltip_etuStatistics_desc</source>
+        <translation>What the unit has recorded about its use. Each statistic can be cleared from its box's menu, all of them from the page menu.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_mAhPerShot_desc">
+        <source>tooltip_etuStatistics_mAhPerShot_desc</source>
+        <translation>The charge a shot takes from the battery, on semi and on auto.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_rateOfFire_desc">
+        <source>tooltip_etuStatistics_rateOfFire_desc</source>
+        <translation>The lowest, average and highest rate of fire on auto, in rounds per second.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_rmsPower_desc">
+        <source>tooltip_etuStatistics_rmsPower_desc</source>
+        <translation>The average electrical power of the motor on semi and on auto, and the highest power measured.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_rofAchievedOnSemi_desc">
+        <source>tooltip_etuStatistics_rofAchievedOnSemi_desc</source>
+        <translation>The highest rate of fire reached by pulling the trigger on semi.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_triggerResponse_desc">
+        <source>tooltip_etuStatistics_triggerResponse_desc</source>
+        <translation>The time from pulling the trigger to the start of the motor: fastest, average and slowest.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_voltage_desc">
+        <source>tooltip_etuStatistics_voltage_desc</source>
+        <translation>The lowest, the last and the highest battery voltage measured under load.</translation>
+    </message>
+    <message id="tooltip_etuStatistics_work_desc">
+        <source>tooltip_etuStatistics_work_desc</source>
+        <translation>The energy the motor spends on one shot, on semi and on auto.</translation>
+    </message>
+    <message id="tooltip_telemetry_deviceTemperature_desc">
+        <source>tooltip_telemetry_deviceTemperature_desc</source>
+        <translation>The lowest and highest temperature of the unit, and its temperature now.</translation>
+    </message>
+    <message id="tooltip_wavletTelemetry_efficiency">
+        <source>tooltip_wavletTelemetry_efficiency</source>
+        <translation>The efficiency compares the ball's energy at the muzzle with the work the motor spends on a semi shot.</translation>
+    </message>
+    <message id="tooltip_wavletTelemetry_efficiency_bbEnergy">
+        <source>tooltip_wavletTelemetry_efficiency_bbEnergy</source>
+        <translation>Measure the ball's energy with a chronograph and enter it in joules.</translation>
+    </message>
+    <message id="wavletTelemetry_efficiency_avg_holder">
+        <source>wavletTelemetry_efficiency_avg_holder</source>
+        <translation>Average efficiency: %1 %</translation>
+    </message>
+    <message id="wavletTelemetry_efficiency_bbEnergy">
+        <source>wavletTelemetry_efficiency_bbEnergy</source>
+        <translation>Ball energy</translation>
+    </message>
+    <message id="wavletTelemetry_efficiency_clear_desc">
+        <source>wavletTelemetry_efficiency_clear_desc</source>
+        <translation>Clearing the efficiency also clears the work per shot on semi.</translation>
+    </message>
+    <message id="wavletTelemetry_efficiency_name">
+        <source>wavletTelemetry_efficiency_name</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message id="wavletTelemetry_efficiency_needConfiguration">
+        <source>wavletTelemetry_efficiency_needConfiguration</source>
+        <translation>set the ball energy in the menu</translation>
+    </message>
+    <message id="wavletTelemetry_efficiency_subtitle_desktop">
+        <source>wavletTelemetry_efficiency_subtitle_desktop</source>
+        <translation>for a ball energy of %1</translation>
+    </message>
+    <message id="veldaMail_noMessages">
+        <source>veldaMail_noMessages</source>
+        <translation>No messages yet</translation>
+    </message>
+    <message id="calibrations_failed_deviceDisconnected">
+        <source>calibrations_failed_deviceDisconnected</source>
+        <translation>The unit was disconnected: the calibration was not finished.</translation>
+    </message>
+    <message id="calibrations_trigger_desc">
+        <source>calibrations_trigger_desc</source>
+        <translation>The calibration measures your trigger's travel and sets the firing thresholds of every profile from it.</translation>
+    </message>
+    <message id="calibrations_trigger_instruction_pull">
+        <source>calibrations_trigger_instruction_pull</source>
+        <translation>Pull the trigger fully, hold it and press Next.</translation>
+    </message>
+    <message id="calibrations_trigger_instruction_release">
+        <source>calibrations_trigger_instruction_release</source>
+        <translation>Release the trigger and press Next.</translation>
+    </message>
+    <message id="calibrations_trigger_result_completed">
+        <source>calibrations_trigger_result_completed</source>
+        <translation>Trigger calibrated</translation>
+    </message>
+    <message id="calibrations_trigger_result_completed_lowResolution">
+        <source>calibrations_trigger_result_completed_lowResolution</source>
+        <translation>Trigger calibrated with a short travel</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed">
+        <source>calibrations_trigger_result_failed</source>
+        <translation>Calibration failed</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed_lowResolution_pelvarV2">
+        <source>calibrations_trigger_result_failed_lowResolution_pelvarV2</source>
+        <translation>The sensor detected only %1 levels. Check the trigger's magnet and calibrate again for finer thresholds.</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed_lowResolution_v2drevo">
+        <source>calibrations_trigger_result_failed_lowResolution_v2drevo</source>
+        <translation>The sensor detected only %1 levels. Check the trigger's position over the sensor and calibrate again.</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed_lowResolution_v3">
+        <source>calibrations_trigger_result_failed_lowResolution_v3</source>
+        <translation>The sensor detected only %1 levels. Check the trigger's reflector and calibrate again.</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed_notSaved">
+        <source>calibrations_trigger_result_failed_notSaved</source>
+        <translation>The unit did not save the calibration. Try again.</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed_overexposed">
+        <source>calibrations_trigger_result_failed_overexposed</source>
+        <translation>The trigger sensor is overexposed. Shield the unit from strong light and try again.</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed_reversedMovement">
+        <source>calibrations_trigger_result_failed_reversedMovement</source>
+        <translation>No trigger movement, or a movement in the wrong direction, was detected.</translation>
+    </message>
+    <message id="calibrations_trigger_result_failed_temperatureOutOfRange">
+        <source>calibrations_trigger_result_failed_temperatureOutOfRange</source>
+        <translation>The unit's temperature is outside -10 to 60 °C. Calibrate at room temperature.</translation>
+    </message>
+    <message id="calibrations_trigger_summary_detectedLevels">
+        <source>calibrations_trigger_summary_detectedLevels</source>
+        <translation>The sensor detected %1 levels of trigger travel.</translation>
+    </message>
+    <message id="calibrations_trigger_supplication">
+        <source>calibrations_trigger_supplication</source>
+        <translation>The trigger is not calibrated. Calibrate it to set its firing thresholds.</translation>
+    </message>
+    <message id="calibrations_trigger_title">
+        <source>calibrations_trigger_title</source>
+        <translation>Trigger calibration</translation>
+    </message>
+    <message id="calibrations_trigger_triggerType_choose">
+        <source>calibrations_trigger_triggerType_choose</source>
+        <translation>Choose the trigger fitted to your replica.</translation>
+    </message>
+    <message id="calibrations_trigger_triggerType_regular">
+        <source>calibrations_trigger_triggerType_regular</source>
+        <translation>Regular trigger</translation>
+    </message>
+    <message id="calibrations_trigger_triggerType_ruvell_desktop">
+        <source>calibrations_trigger_triggerType_ruvell_desktop</source>
+        <translation>&lt;font color=#06AED5&gt;Ruvell trigger&lt;/font&gt;</translation>
+    </message>
+    <message id="contextMenu_loadOptimalSettings">
+        <source>contextMenu_loadOptimalSettings</source>
+        <translation>Load optimal settings</translation>
+    </message>
+    <message id="etuSensors_fire">
+        <source>etuSensors_fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message id="etuSensors_overexposed">
+        <source>etuSensors_overexposed</source>
+        <translation>Sensor overexposed</translation>
+    </message>
+    <message id="etuSensors_trigger_valueHolder">
+        <source>etuSensors_trigger_valueHolder</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="etuSettings_blockedBy_twoStageTrigger">
+        <source>etuSettings_blockedBy_twoStageTrigger</source>
+        <translation>Not available with the two-stage trigger.</translation>
+    </message>
+    <message id="etuSettings_fireMode_auto">
+        <source>etuSettings_fireMode_auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="etuSettings_fireMode_binary">
+        <source>etuSettings_fireMode_binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message id="etuSettings_fireMode_burst">
+        <source>etuSettings_fireMode_burst</source>
+        <translation>Burst</translation>
+    </message>
+    <message id="etuSettings_fireMode_burstAuto">
+        <source>etuSettings_fireMode_burstAuto</source>
+        <translation>Burst-auto</translation>
+    </message>
+    <message id="etuSettings_fireMode_safe">
+        <source>etuSettings_fireMode_safe</source>
+        <translation>Safe</translation>
+    </message>
+    <message id="etuSettings_fireMode_semi">
+        <source>etuSettings_fireMode_semi</source>
+        <translation>Semi</translation>
+    </message>
+    <message id="etuSettings_fireMode_semiRamping">
+        <source>etuSettings_fireMode_semiRamping</source>
+        <translation>Semi-ramping</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_1stage">
+        <source>etuSettings_triggerPreferences_1stage</source>
+        <translation>First stage</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_2stage">
+        <source>etuSettings_triggerPreferences_2stage</source>
+        <translation>Second stage</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_2stage_switch">
+        <source>etuSettings_triggerPreferences_2stage_switch</source>
+        <translation>Two-stage trigger</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_blockedBy_coveredSensorsWhileReconfigurating">
+        <source>etuSettings_triggerPreferences_blockedBy_coveredSensorsWhileReconfigurating</source>
+        <translation>The trigger sensors are covered: release the trigger and check the trigger's position.</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_name">
+        <source>etuSettings_triggerPreferences_name</source>
+        <translation>Trigger preferences</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_sensitivity">
+        <source>etuSettings_triggerPreferences_sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_sensitivity_1stage">
+        <source>etuSettings_triggerPreferences_sensitivity_1stage</source>
+        <translation>First-stage sensitivity</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_sensitivity_2stage">
+        <source>etuSettings_triggerPreferences_sensitivity_2stage</source>
+        <translation>Second-stage sensitivity</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_summary_1stage">
+        <source>etuSettings_triggerPreferences_summary_1stage</source>
+        <translation>One-stage trigger</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_summary_2stage">
+        <source>etuSettings_triggerPreferences_summary_2stage</source>
+        <translation>Two-stage trigger</translation>
+    </message>
+    <message id="etuSettings_triggerPreferences_tooSensitive_desc">
+        <source>etuSettings_triggerPreferences_tooSensitive_desc</source>
+        <translation>A threshold this close to the released position may fire at a light touch or a knock.</translation>
+    </message>
+    <message id="misc_calibrate">
+        <source>misc_calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message id="misc_next">
+        <source>misc_next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="misc_pleaseWait">
+        <source>misc_pleaseWait</source>
+        <translation>Please wait…</translation>
+    </message>
+    <message id="misc_recalibrate">
+        <source>misc_recalibrate</source>
+        <translation>Recalibrate</translation>
+    </message>
+    <message id="misc_retry">
+        <source>misc_retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="misc_warning">
+        <source>misc_warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences">
+        <source>tooltip_etuFunction_triggerPreferences</source>
+        <translation>Sets how the trigger fires: in one stage, or in two stages with a fire mode each, and how far the trigger travels before each stage fires.</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_2stage_desc">
+        <source>tooltip_etuFunction_triggerPreferences_2stage_desc</source>
+        <translation>The first part of the trigger's travel fires the first stage's mode, a further pull the second stage's.</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_2stage_title">
+        <source>tooltip_etuFunction_triggerPreferences_2stage_title</source>
+        <translation>Two-stage trigger</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_orvikDrevo">
+        <source>tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_orvikDrevo</source>
+        <translation>The thresholds are the trigger's travel in sensor counts from the released position.</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_orvikV2">
+        <source>tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_orvikV2</source>
+        <translation>The trigger passes five zones; a threshold is the zone at which it fires.</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_orvikV3">
+        <source>tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_orvikV3</source>
+        <translation>The thresholds are the trigger's travel from the released position; the slider follows the sensor's curve.</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_pelvarV2">
+        <source>tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_pelvarV2</source>
+        <translation>The thresholds are the trigger's travel in sensor counts from the released position.</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_pelvarV3">
+        <source>tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_pelvarV3</source>
+        <translation>The thresholds are the trigger's travel in sensor counts from the released position.</translation>
+    </message>
+    <message id="tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_title">
+        <source>tooltip_etuFunction_triggerPreferences_sensitivityAdjustment_title</source>
+        <translation>Sensitivity adjustment</translation>
+    </message>
+    <message id="account_confirmPassword">
+        <source>account_confirmPassword</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message id="account_enterNickname">
+        <source>account_enterNickname</source>
+        <translation>Choose the nickname of your new account.</translation>
+    </message>
+    <message id="account_facebookRegistration_subtitle">
+        <source>account_facebookRegistration_subtitle</source>
+        <translation>Your account signs in through Facebook. Enter its e-mail address and we will send you a link to set a password for it.</translation>
+    </message>
+    <message id="account_nameSurname">
+        <source>account_nameSurname</source>
+        <translation>Name and surname</translation>
+    </message>
+    <message id="account_nickname">
+        <source>account_nickname</source>
+        <translation>Nickname</translation>
+    </message>
+    <message id="account_register">
+        <source>account_register</source>
+        <translation>Register</translation>
+    </message>
+    <message id="account_registration_result_failed_alreadyExists">
+        <source>account_registration_result_failed_alreadyExists</source>
+        <translation>An account with this e-mail address already exists.</translation>
+    </message>
+    <message id="account_registration_result_success">
+        <source>account_registration_result_success</source>
+        <translation>Your account has been created. Check your e-mail to activate it.</translation>
+    </message>
+    <message id="account_resetFacebookPassword_result_failed">
+        <source>account_resetFacebookPassword_result_failed</source>
+        <translation>This e-mail address does not belong to a Facebook account.</translation>
+    </message>
+    <message id="account_resetFacebookPassword_result_success">
+        <source>account_resetFacebookPassword_result_success</source>
+        <translation>We have sent you an e-mail to set the password of your account.</translation>
+    </message>
+    <message id="account_resetPassword_result_failed">
+        <source>account_resetPassword_result_failed</source>
+        <translation>No account uses this e-mail address.</translation>
+    </message>
+    <message id="account_resetPassword_result_success">
+        <source>account_resetPassword_result_success</source>
+        <translation>We have sent you an e-mail to reset your password.</translation>
+    </message>
+    <message id="account_resetPassword_subtitle">
+        <source>account_resetPassword_subtitle</source>
+        <translation>Enter the e-mail address of your account and we will send you a link to reset your password.</translation>
+    </message>
+    <message id="account_restorePassword_subtitle">
+        <source>account_restorePassword_subtitle</source>
+        <translation>Enter the e-mail address of your account and we will send you a link to reset your password.</translation>
+    </message>
+    <message id="account_validation_invalidEmail">
+        <source>account_validation_invalidEmail</source>
+        <translation>Enter a valid e-mail address.</translation>
+    </message>
+    <message id="account_validation_name_tooShort">
+        <source>account_validation_name_tooShort</source>
+        <translation>The name and surname must have at least 4 characters.</translation>
+    </message>
+    <message id="account_validation_nick_tooShort">
+        <source>account_validation_nick_tooShort</source>
+        <translation>The nickname must have at least 3 characters.</translation>
+    </message>
+    <message id="account_validation_nickname_occupied">
+        <source>account_validation_nickname_occupied</source>
+        <translation>This nickname is already taken.</translation>
+    </message>
+    <message id="account_validation_password_notEqual">
+        <source>account_validation_password_notEqual</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+    <message id="account_validation_password_tooShort">
+        <source>account_validation_password_tooShort</source>
+        <translation>The password must have at least 5 characters.</translation>
+    </message>
+    <message id="misc_confirm">
+        <source>misc_confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="misc_exit">
+        <source>misc_exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="misc_required">
+        <source>misc_required</source>
+        <translation>* required</translation>
+    </message>
+    <message id="misc_send">
+        <source>misc_send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="networkConnection_result_failed_serverIssue">
+        <source>networkConnection_result_failed_serverIssue</source>
+        <translation>The server could not handle the request. Try again later.</translation>
+    </message>
+    <message id="privacyPreferences_hideSerialNumber">
+        <source>privacyPreferences_hideSerialNumber</source>
+        <translation>Show the serial numbers of my units to other users.</translation>
+    </message>
+    <message id="privacyPreferences_privacyPolicy">
+        <source>privacyPreferences_privacyPolicy</source>
+        <translation>I have read and accept the &lt;font color=#06AED5&gt;privacy policy&lt;/font&gt;.</translation>
+    </message>
+    <message id="privacyPreferences_shareStatistics">
+        <source>privacyPreferences_shareStatistics</source>
+        <translation>Share the usage statistics of my units to help improve them.</translation>
+    </message>
+    <message id="velda_license_agreement">
+        <source>velda_license_agreement</source>
+        <translation>I have read and accept the &lt;font color=#06AED5&gt;licence agreement&lt;/font&gt;.</translation>
+    </message>
+    <message id="manualReport_problemDescription">
+        <source>manualReport_problemDescription</source>
+        <translation>Problem description</translation>
+    </message>
+    <message id="manualReport_problemDescription_placeholderText">
+        <source>manualReport_problemDescription_placeholderText</source>
+        <translation>Describe the problem: what you did, what happened and what you expected.</translation>
+    </message>
+    <message id="manualReport_firstInstallation">
+        <source>manualReport_firstInstallation</source>
+        <translation>This is the first installation of the %1 in this AEG.</translation>
+    </message>
+    <message id="manualReport_alreadyUsedAEG">
+        <source>manualReport_alreadyUsedAEG</source>
+        <translation>I have already used the AEG with the %1.</translation>
+    </message>
+    <message id="manualReport_AEGFires">
+        <source>manualReport_AEGFires</source>
+        <translation>The AEG fires when the trigger is pressed.</translation>
+    </message>
+    <message id="manualReport_detectedErrorsAttached">
+        <source>manualReport_detectedErrorsAttached</source>
+        <translation>The errors detected by the unit are attached to the report.</translation>
+    </message>
+    <message id="manualReport_unavailableWhen_deviceNotConnected">
+        <source>manualReport_unavailableWhen_deviceNotConnected</source>
+        <translation>Connect a unit to send a report about it.</translation>
+    </message>
+    <message id="misc_notificationBar_reportSent">
+        <source>misc_notificationBar_reportSent</source>
+        <translation>Your report has been sent. Thank you.</translation>
+    </message>
+    <message id="misc_notificationBar_feedbackSent">
+        <source>misc_notificationBar_feedbackSent</source>
+        <translation>Your feedback has been sent. Thank you.</translation>
+    </message>
+    <message id="submitFeedback_yourFeedback">
+        <source>submitFeedback_yourFeedback</source>
+        <translation>Your feedback</translation>
+    </message>
+    <message id="submitFeedback_unavailableWhen_notLoggedIn">
+        <source>submitFeedback_unavailableWhen_notLoggedIn</source>
+        <translation>Sign in to send feedback.</translation>
+    </message>
+    <message id="account_changePassword">
+        <source>account_changePassword</source>
+        <translation>Change password</translation>
+    </message>
+    <message id="account_oldPassword">
+        <source>account_oldPassword</source>
+        <translation>Old password</translation>
+    </message>
+    <message id="account_newPassword">
+        <source>account_newPassword</source>
+        <translation>New password</translation>
+    </message>
+    <message id="account_edit_result_success_settingsSaved">
+        <source>account_edit_result_success_settingsSaved</source>
+        <translation>Your account settings have been saved.</translation>
+    </message>
+    <message id="account_validation_nickname_tooShort">
+        <source>account_validation_nickname_tooShort</source>
+        <translation>The nick must have at least 3 characters.</translation>
+    </message>
+    <message id="account_validation_password_oldNotProvided">
+        <source>account_validation_password_oldNotProvided</source>
+        <translation>The old password is missing or wrong.</translation>
+    </message>
+    <message id="alert_changingRegionalLock">
+        <source>alert_changingRegionalLock</source>
+        <translation>Changing the regional lock…</translation>
+    </message>
+    <message id="calibrations_selector_instruction_selectType">
+        <source>calibrations_selector_instruction_selectType</source>
+        <translation>Choose the type of your fire selector.</translation>
+    </message>
+    <message id="calibrations_selector_instruction_switchTo120">
+        <source>calibrations_selector_instruction_switchTo120</source>
+        <translation>Turn the selector to the 120° position and press Next.</translation>
+    </message>
+    <message id="calibrations_selector_instruction_switchTo60">
+        <source>calibrations_selector_instruction_switchTo60</source>
+        <translation>Turn the selector to the 60° position and press Next.</translation>
+    </message>
+    <message id="calibrations_selector_instruction_switchToAuto">
+        <source>calibrations_selector_instruction_switchToAuto</source>
+        <translation>Switch the selector to AUTO and press Next.</translation>
+    </message>
+    <message id="calibrations_selector_instruction_switchToAuto_again">
+        <source>calibrations_selector_instruction_switchToAuto_again</source>
+        <translation>Switch the selector back to AUTO and press Next.</translation>
+    </message>
+    <message id="calibrations_selector_instruction_switchToSafe">
+        <source>calibrations_selector_instruction_switchToSafe</source>
+        <translation>Switch the selector to SAFE and press Next.</translation>
+    </message>
+    <message id="calibrations_selector_instruction_switchToSemi">
+        <source>calibrations_selector_instruction_switchToSemi</source>
+        <translation>Switch the selector to SEMI and press Next.</translation>
+    </message>
+    <message id="calibrations_selector_instruction_switchToSemi_again">
+        <source>calibrations_selector_instruction_switchToSemi_again</source>
+        <translation>Switch the selector back to SEMI and press Next.</translation>
+    </message>
+    <message id="calibrations_selector_result_completed">
+        <source>calibrations_selector_result_completed</source>
+        <translation>The selector has been calibrated.</translation>
+    </message>
+    <message id="calibrations_selector_result_failed_implausible">
+        <source>calibrations_selector_result_failed_implausible</source>
+        <translation>Selector calibration failed: the sensor readings are not plausible. Nothing was saved.</translation>
+    </message>
+    <message id="calibrations_selector_result_failed_noMovement">
+        <source>calibrations_selector_result_failed_noMovement</source>
+        <translation>Selector calibration failed: no selector movement was detected.</translation>
+    </message>
+    <message id="calibrations_selector_result_failed_notSaved">
+        <source>calibrations_selector_result_failed_notSaved</source>
+        <translation>Selector calibration failed: the thresholds could not be saved.</translation>
+    </message>
+    <message id="calibrations_selector_result_failed_overlighted">
+        <source>calibrations_selector_result_failed_overlighted</source>
+        <translation>Selector calibration failed: the selector sensor is overexposed.</translation>
+    </message>
+    <message id="calibrations_selector_result_failed_sticker">
+        <source>calibrations_selector_result_failed_sticker</source>
+        <translation>The selector moves very little. Check the sensor sticker; the thresholds are saved anyway.</translation>
+    </message>
+    <message id="calibrations_selector_result_failed_wrongMovement">
+        <source>calibrations_selector_result_failed_wrongMovement</source>
+        <translation>Selector calibration failed: the selector was moved in the wrong order.</translation>
+    </message>
+    <message id="calibrations_selector_supplication">
+        <source>calibrations_selector_supplication</source>
+        <translation>The selector is not calibrated. Calibrate it to use the fire selector.</translation>
+    </message>
+    <message id="calibrations_selector_title">
+        <source>calibrations_selector_title</source>
+        <translation>Selector calibration</translation>
+    </message>
+    <message id="etuSensors_selector_position_auto">
+        <source>etuSensors_selector_position_auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="etuSensors_selector_position_safe">
+        <source>etuSensors_selector_position_safe</source>
+        <translation>Safe</translation>
+    </message>
+    <message id="etuSensors_selector_position_semi">
+        <source>etuSensors_selector_position_semi</source>
+        <translation>Semi</translation>
+    </message>
+    <message id="etuSettings_burstMode_blockedBy_fireSelectorMode">
+        <source>etuSettings_burstMode_blockedBy_fireSelectorMode</source>
+        <translation>Blocked: no selector position fires a burst.</translation>
+    </message>
+    <message id="etuSettings_burstMode_mode_full">
+        <source>etuSettings_burstMode_mode_full</source>
+        <translation>Full</translation>
+    </message>
+    <message id="etuSettings_burstMode_mode_interruptible">
+        <source>etuSettings_burstMode_mode_interruptible</source>
+        <translation>Interruptible</translation>
+    </message>
+    <message id="etuSettings_burstMode_mode_title">
+        <source>etuSettings_burstMode_mode_title</source>
+        <translation>Burst mode</translation>
+    </message>
+    <message id="etuSettings_burstMode_summary_full">
+        <source>etuSettings_burstMode_summary_full</source>
+        <translation>Full, %1</translation>
+    </message>
+    <message id="etuSettings_burstMode_summary_interruptible">
+        <source>etuSettings_burstMode_summary_interruptible</source>
+        <translation>Interruptible, %1</translation>
+    </message>
+    <message id="etuSettings_burstMode_value_title">
+        <source>etuSettings_burstMode_value_title</source>
+        <translation>Shots per burst</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_1stage_title">
+        <source>etuSettings_fireSelectorMode_1stage_title</source>
+        <translation>First stage</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_2stage_title">
+        <source>etuSettings_fireSelectorMode_2stage_title</source>
+        <translation>Second stage</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_autoPosition_title">
+        <source>etuSettings_fireSelectorMode_autoPosition_title</source>
+        <translation>Auto position</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_limitedBy_2stageTrigger">
+        <source>etuSettings_fireSelectorMode_limitedBy_2stageTrigger</source>
+        <translation>With the two-stage trigger the choices are limited.</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_limitedBy_2stageTrigger_basic">
+        <source>etuSettings_fireSelectorMode_limitedBy_2stageTrigger_basic</source>
+        <translation>With the two-stage trigger the basic edition offers fewer choices.</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_safePosition_title">
+        <source>etuSettings_fireSelectorMode_safePosition_title</source>
+        <translation>Safe position</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_semiPosition_title">
+        <source>etuSettings_fireSelectorMode_semiPosition_title</source>
+        <translation>Semi position</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_summary_2param">
+        <source>etuSettings_fireSelectorMode_summary_2param</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="etuSettings_fireSelectorMode_summary_3param">
+        <source>etuSettings_fireSelectorMode_summary_3param</source>
+        <translation>%1 / %2 / %3</translation>
+    </message>
+    <message id="etuSettings_selectorConfiguration_fineCalibration1_title">
+        <source>etuSettings_selectorConfiguration_fineCalibration1_title</source>
+        <translation>First threshold</translation>
+    </message>
+    <message id="etuSettings_selectorConfiguration_fineCalibration2_title">
+        <source>etuSettings_selectorConfiguration_fineCalibration2_title</source>
+        <translation>Second threshold</translation>
+    </message>
+    <message id="etuSettings_selectorConfiguration_name">
+        <source>etuSettings_selectorConfiguration_name</source>
+        <translation>Selector configuration</translation>
+    </message>
+    <message id="etuSettings_selectorConfiguration_summary">
+        <source>etuSettings_selectorConfiguration_summary</source>
+        <translation>Selector type: %1</translation>
+    </message>
+    <message id="etuSettings_selectorConfiguration_type_title">
+        <source>etuSettings_selectorConfiguration_type_title</source>
+        <translation>Selector type</translation>
+    </message>
+    <message id="etuSettings_selectorType_ak">
+        <source>etuSettings_selectorType_ak</source>
+        <translation>AK</translation>
+    </message>
+    <message id="etuSettings_selectorType_ar15">
+        <source>etuSettings_selectorType_ar15</source>
+        <translation>AR15</translation>
+    </message>
+    <message id="etuSettings_selectorType_ar15Scar">
+        <source>etuSettings_selectorType_ar15Scar</source>
+        <translation>AR15 / SCAR</translation>
+    </message>
+    <message id="etuSettings_selectorType_aug">
+        <source>etuSettings_selectorType_aug</source>
+        <translation>AUG</translation>
+    </message>
+    <message id="etuSettings_selectorType_g36">
+        <source>etuSettings_selectorType_g36</source>
+        <translation>G36</translation>
+    </message>
+    <message id="etuSettings_selectorType_scar">
+        <source>etuSettings_selectorType_scar</source>
+        <translation>SCAR</translation>
+    </message>
+    <message id="misc_notificationBar_regionalLockNotChanged">
+        <source>misc_notificationBar_regionalLockNotChanged</source>
+        <translation>The regional lock was not changed.</translation>
+    </message>
+    <message id="settings_value_notAvailable">
+        <source>settings_value_notAvailable</source>
+        <translation>Not available</translation>
+    </message>
+    <message id="tooltip_etuFunction_burstMode">
+        <source>tooltip_etuFunction_burstMode</source>
+        <translation>How a burst ends and how many shots it fires.</translation>
+    </message>
+    <message id="tooltip_etuFunction_fireMode">
+        <source>tooltip_etuFunction_fireMode</source>
+        <translation>The fire mode of each selector position, or of each trigger stage in two-stage mode.</translation>
+    </message>
+    <message id="tooltip_etuFunction_selectorConfiguration">
+        <source>tooltip_etuFunction_selectorConfiguration</source>
+        <translation>The selector type and the fine calibration of its switching thresholds.</translation>
+    </message>
+    <message id="preferences_notLoggedIn_statement">
+        <source>preferences_notLoggedIn_statement</source>
+        <translation>You are not logged in. Log in to manage your account, your equipment and your privacy choices, and to send feedback.</translation>
+    </message>
+    <message id="account_logOut">
+        <source>account_logOut</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="languages_translationProject_statement">
+        <source>languages_translationProject_statement</source>
+        <translation>Help us translate the program into your language on &lt;font color=#06AED5&gt;our translation page&lt;/font&gt;.</translation>
+    </message>
+    <message id="languages_languageChangeAlert_title">
+        <source>languages_languageChangeAlert_title</source>
+        <translation>Change the language?</translation>
+    </message>
+    <message id="languages_languageChangeAlert_subtitle">
+        <source>languages_languageChangeAlert_subtitle</source>
+        <translation>After the change you will have to log in again. Some texts are machine-translated; you can help improve them on &lt;font color=#06AED5&gt;our translation page&lt;/font&gt;.</translation>
+    </message>
+    <message id="help_desc">
+        <source>help_desc</source>
+        <translation>Having trouble with your unit? Read its trouble codes on the diagnostics page, look it up in the manuals, or write to us through the messenger.</translation>
+    </message>
+    <message id="misc_manuals">
+        <source>misc_manuals</source>
+        <translation>Manuals</translation>
+    </message>
+    <message id="misc_facebook">
+        <source>misc_facebook</source>
+        <translation>Messenger</translation>
+    </message>
+    <message id="privacy_shareStatistics_title">
+        <source>privacy_shareStatistics_title</source>
+        <translation>Share usage statistics</translation>
+    </message>
+    <message id="privacy_showSerialNumber_title">
+        <source>privacy_showSerialNumber_title</source>
+        <translation>Show serial numbers</translation>
+    </message>
+    <message id="about_description">
+        <source>about_description</source>
+        <translation>Nortak Control Station sets up the electronic trigger units of your replicas and their adapters, updates their firmware and keeps your equipment with your account.</translation>
+    </message>
+    <message id="about_version">
+        <source>about_version</source>
+        <translation>Version %1 · © %2 Nortak Enterprise</translation>
+    </message>
+    <message id="ecosystem_element_assignedTo">
+        <source>ecosystem_element_assignedTo</source>
+        <translation>Assigned to</translation>
+    </message>
+    <message id="ecosystem_element_edit">
+        <source>ecosystem_element_edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="ecosystem_element_remove">
+        <source>ecosystem_element_remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="ecosystem_element_removeAlert_title">
+        <source>ecosystem_element_removeAlert_title</source>
+        <translation>Remove the gearbox?</translation>
+    </message>
+    <message id="ecosystem_element_removeAlert_subtitle">
+        <source>ecosystem_element_removeAlert_subtitle</source>
+        <translation>The gearbox will no longer be listed with your equipment.</translation>
+    </message>
+    <message id="ecosystem_element_removeEtuAlert_title">
+        <source>ecosystem_element_removeEtuAlert_title</source>
+        <translation>Remove the unit?</translation>
+    </message>
+    <message id="ecosystem_element_removeEtuAlert_subtitle">
+        <source>ecosystem_element_removeEtuAlert_subtitle</source>
+        <translation>The unit and the gearbox assigned to it will no longer be listed with your equipment.</translation>
+    </message>
+    <message id="ecosystem_element_warranty">
+        <source>ecosystem_element_warranty</source>
+        <translation>Warranty until</translation>
+    </message>
+    <message id="ecosystem_element_warranty_lifetime">
+        <source>ecosystem_element_warranty_lifetime</source>
+        <translation>Lifetime</translation>
+    </message>
+    <message id="ecosystem_list_emptyState">
+        <source>ecosystem_list_emptyState</source>
+        <translation>&lt;b&gt;No equipment registered yet.&lt;/b&gt;&lt;br&gt;Connect your unit to register it with your account.</translation>
+    </message>
+    <message id="ecosystem_list_etuRequiredStatement">
+        <source>ecosystem_list_etuRequiredStatement</source>
+        <translation>Connect an Orvik or Pelvar unit to register it.</translation>
+    </message>
+    <message id="ecosystem_list_register_desc">
+        <source>ecosystem_list_register_desc</source>
+        <translation>Register the connected unit, or a gearbox for a unit you registered.</translation>
+    </message>
+    <message id="ecosystem_list_register_title">
+        <source>ecosystem_list_register_title</source>
+        <translation>Register device</translation>
+    </message>
+    <message id="ecosystem_register_date">
+        <source>ecosystem_register_date</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message id="ecosystem_register_register">
+        <source>ecosystem_register_register</source>
+        <translation>Register</translation>
+    </message>
+    <message id="ecosystem_register_registerEtu">
+        <source>ecosystem_register_registerEtu</source>
+        <translation>Register unit</translation>
+    </message>
+    <message id="ecosystem_register_serialNumber">
+        <source>ecosystem_register_serialNumber</source>
+        <translation>Serial number</translation>
+    </message>
+    <message id="ecosystem_register_statement">
+        <source>ecosystem_register_statement</source>
+        <translation>The warranty period counts from the purchase date. Keep your proof of purchase.</translation>
+    </message>
+    <message id="ecosystem_registrationStatus_alreadyRegistered_title">
+        <source>ecosystem_registrationStatus_alreadyRegistered_title</source>
+        <translation>Already registered</translation>
+    </message>
+    <message id="ecosystem_registrationStatus_alreadyRegistered_desc">
+        <source>ecosystem_registrationStatus_alreadyRegistered_desc</source>
+        <translation>This gearbox is registered to another account.</translation>
+    </message>
+    <message id="ecosystem_registrationStatus_alreadyRegistered_desc_account">
+        <source>ecosystem_registrationStatus_alreadyRegistered_desc_account</source>
+        <translation>This unit is registered to another account.</translation>
+    </message>
+    <message id="ecosystem_registrationStatus_alreadyRegistered_desc_etu">
+        <source>ecosystem_registrationStatus_alreadyRegistered_desc_etu</source>
+        <translation>This unit is registered already.</translation>
+    </message>
+    <message id="ecosystem_registrationStatus_invalidSn_title">
+        <source>ecosystem_registrationStatus_invalidSn_title</source>
+        <translation>Invalid serial number</translation>
+    </message>
+    <message id="ecosystem_registrationStatus_invalidSn_desc">
+        <source>ecosystem_registrationStatus_invalidSn_desc</source>
+        <translation>Check the serial number and try again.</translation>
+    </message>
+    <message id="misc_unknownError">
+        <source>misc_unknownError</source>
+        <translation>Something went wrong. Please try again later.</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,12 @@ QtObject {
     readonly property color softShadow: "#50000000"
     readonly property color strongShadow: "#A0000000"
 
+    // The power levels' colour scale of the calculator, between green and yellow; the gaps
+    // and the shade of its bar.
+    readonly property color levelLime: "#A0BC38"
+    readonly property color levelOchre: "#D7C41A"
+    readonly property color black: "#000000"
+
     // The colours of the sign-in pictures of the two account providers.
     readonly property color googleBlue: "#4285F4"
     readonly property color facebookBlue: "#1877F2"

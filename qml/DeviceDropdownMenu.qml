@@ -75,6 +75,8 @@ Item {
         samples: 17
         color: Colors.strongShadow
         transparentBorder: true
+        // Blurred again only when the header changes, not at every frame of the window.
+        cached: true
     }
 
     Rectangle {

@@ -1,23 +1,61 @@
 import QtQuick 2.15
+import "ecosystem_components"
 
-// The "ecosystem" page of the main screen: the user's equipment register. It shows nothing yet;
-// this file holds the interface that the main screen connects to.
+// The "ecosystem" page of the main screen: the user's equipment register, with the list view
+// (and its details panel) and the registration view.
 ScreenPage {
+    id: page
     objectName: "ecosystem"
 
+    signal subPageSelected(string subPage)
     signal topToolbarLabelChanged(string topToolbarLabel)
 
-    readonly property var subPages: ["mainPage", "itemDetailsPage", "registerPage"]
-    // The view shown; "" while none is.
-    property string subPage: ""
+    // The view shown: "mainPage", "registerPage", or "" before the page was first shown.
+    property string view: ""
 
     function getPage() {
-        return subPage
+        return view
     }
 
-    // Switches to one of the views; an unknown name changes nothing.
-    function setPage(page) {
-        if (subPages.indexOf(page) >= 0)
-            subPage = page
+    function setPage(name) {
+        if (name !== "mainPage" && name !== "registerPage")
+            return
+        view = name
+        subPageSelected(name)
+    }
+
+    function returnToMainPage() {
+        topToolbarLabelChanged(QT_TRID_NOOP("ecosystem_list_title"))
+        view = "mainPage"
+        subPageSelected("mainPage")
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            returnToMainPage()
+    }
+
+    MainPage {
+        id: mainView
+        anchors.fill: parent
+        visible: page.view === "mainPage"
+        onVisibleChanged: {
+            if (visible)
+                page.topToolbarLabelChanged(QT_TRID_NOOP("ecosystem_list_title"))
+        }
+        onGoToRegisterPage: {
+            registerView.updateView()
+            page.topToolbarLabelChanged(registerView.registerType === "etu"
+                                            ? QT_TRID_NOOP("ecosystem_register_registerEtu")
+                                            : QT_TRID_NOOP("ecosystem_list_register_title"))
+            page.setPage("registerPage")
+        }
+    }
+
+    RegisterPage {
+        id: registerView
+        anchors.fill: parent
+        visible: page.view === "registerPage"
+        onGoToMainPage: page.returnToMainPage()
     }
 }

@@ -1,7 +1,13 @@
 import QtQuick 2.15
+import "privacy_page_components"
 
-// The "license" page of the main screen: the licence agreement. It shows nothing yet; this file
-// holds the interface that the main screen connects to.
+// The "license" page of the main screen: the program's licence agreement.
 ScreenPage {
     objectName: "license"
+
+    LegalText {
+        objectName: "eula"
+        anchors.fill: parent
+        textName: "eula"
+    }
 }

@@ -129,8 +129,7 @@ Item {
         }
 
         if (page === "device_details") {
-            topBarBox.firmwareTypeBarShown =
-                    deviceDetailsPage.getPage() === "availableFirmwareListPage"
+            topBarBox.firmwareTypeBarShown = firmwareTypeBarWanted()
         } else {
             topBarBox.firmwareTypeBarShown = false
             topBarBox.firmwareTypeBar.currentSelection = "standard"
@@ -243,6 +242,15 @@ Item {
         showPage("choosedevice")
     }
 
+    // The firmware-type bar: only over the unit's firmware list, while its Tallo-ready list
+    // has entries.
+    function firmwareTypeBarWanted() {
+        var list = mosfet.talloReadyFirmwareList
+        return deviceDetailsPage.getPage() === "availableFirmwareListPage"
+                && deviceDetailsPage.thisDevice === "mosfet"
+                && list !== undefined && list !== null && list.length > 0
+    }
+
     function onDeviceDetailsSubPage(subPage) {
         var toolbar = topBarBox.toolbar
         if (subPage === "detailsPage") {
@@ -252,8 +260,7 @@ Item {
         } else if (subPage === "availableFirmwareListPage") {
             toolbar.backButtonVisible = true
             toolbar.titleText = "dashboard_firmwareVersion_title"
-            var list = mosfet.talloReadyFirmwareList
-            topBarBox.firmwareTypeBarShown = list !== undefined && list !== null && list.length > 0
+            topBarBox.firmwareTypeBarShown = firmwareTypeBarWanted()
         } else if (subPage === "certificationsPage") {
             toolbar.backButtonVisible = true
             toolbar.titleText = "dashboard_certifications_title"
@@ -358,6 +365,8 @@ Item {
         ChooseDevicePage {
             id: chooseDevicePage
             group: pageGroup
+            // The Bluetooth scan and the pairing store exist: devices can be added.
+            enableAddDevice: true
             onCloseChoosePreview: {
                 mainScreen.showPage("dashboard")
                 topBarBox.addDeviceBar.currentSelection = "connect"
@@ -443,6 +452,7 @@ Item {
             id: deviceDetailsPage
             group: pageGroup
             onSubPageSelected: mainScreen.onDeviceDetailsSubPage(subPage)
+            onTriggerCalibrationRequested: triggerPage.openCalibration()
             onReturnToDashboardRequested: {
                 if (reason !== "disconnect_request")
                     return

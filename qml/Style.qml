@@ -21,6 +21,7 @@ Item {
     readonly property int fontSizeTitle: 21     // page, popup and menu titles
     readonly property int fontSizeHeadline: 22
     readonly property int fontSizeDisplay: 24   // large entries such as a PIN
+    readonly property int fontSizeResult: 44    // the calculator's result
 
     // The spacings, margins and paddings, in pixels.
     readonly property int spacingHairline: 2
@@ -36,6 +37,7 @@ Item {
     readonly property int spacingXLarge: 30
     readonly property int spacingXXLarge: 32
     readonly property int spacingHuge: 40
+    readonly property int spacingColumns: 60    // between the two columns of a code grid
 
     // The margins of particular places.
     readonly property int popupSideMargin: 28        // left and right of a popup's title and text

@@ -15,8 +15,8 @@ PopupFrame {
     // The user chose to drop the interrupted unit.
     signal closeButtonClicked()
 
-    readonly property int dotCount: 8
-    readonly property int litDot: d.counter
+    readonly property int dotCount: dots.dotCount
+    readonly property int litDot: dots.counter
 
     width: 440
     height: 34 + title.height + 10 + message.height + 30 + dots.height + 30 + button.height + 42
@@ -24,23 +24,10 @@ PopupFrame {
 
     onAboutToShow: {
         button.active = true
-        d.counter = 0
-        dotTimer.restart()
+        dots.running = true
+        dots.restart()
     }
-    onAboutToHide: dotTimer.stop()
-
-    QtObject {
-        id: d
-        // 0: all dots grey; 1 to 8: that dot lit.
-        property int counter: 0
-    }
-
-    Timer {
-        id: dotTimer
-        interval: 500
-        repeat: true
-        onTriggered: d.counter = (d.counter + 1) % 9
-    }
+    onAboutToHide: dots.running = false
 
     Connections {
         target: deviceController
@@ -69,39 +56,12 @@ PopupFrame {
         text: qsTrId("alert_disconnectedDevice_warning_desc")
     }
 
-    Row {
+    CustomControls.ReconnectDots {
         id: dots
+        namePrefix: "devicePredisconnect"
         anchors.top: message.bottom
         anchors.topMargin: Style.spacingXLarge
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Style.spacingLarge
-
-        CustomControls.SvgImage {
-            objectName: "devicePredisconnectAdapter"
-            anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/img/devices/cordex.svg"
-        }
-
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Style.spacingSnug
-            Repeater {
-                model: root.dotCount
-                Rectangle {
-                    objectName: "devicePredisconnectDot" + (index + 1)
-                    width: 8
-                    height: 8
-                    radius: 4
-                    color: index + 1 === d.counter ? Colors.blue : Colors.mutedGrey
-                }
-            }
-        }
-
-        CustomControls.SvgImage {
-            objectName: "devicePredisconnectUnit"
-            anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/img/devices/unit_disconnected.svg"
-        }
     }
 
     CustomControls.Button {

@@ -13,6 +13,7 @@ Rectangle {
     property alias placeholderTextColor: field.placeholderTextColor
     // At most 255 characters unless a form asks for fewer.
     property alias maximumLength: field.maximumLength
+    property alias validator: field.validator
 
     // Return or Enter in the input.
     signal accepted()

@@ -50,6 +50,8 @@ Item {
         samples: 25
         color: Colors.softShadow
         transparentBorder: true
+        // The source is a plain rectangle: blur it once, not at every frame of the window.
+        cached: true
     }
 
     Rectangle {

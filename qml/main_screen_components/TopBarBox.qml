@@ -41,6 +41,8 @@ Item {
         samples: 17
         color: Colors.softShadow
         transparentBorder: true
+        // The source is a plain rectangle: blur it once, not at every frame of the window.
+        cached: true
     }
 
     Rectangle {

@@ -51,6 +51,8 @@ QQC.Popup {
     // The width the editors of a row may take in all.
     readonly property real editorWidth: width - 2 * sideMargin
     readonly property real sideMargin: Style.spacingXXLarge
+    // The description text under the main button.
+    readonly property alias descriptionItem: descriptionText
 
     default property alias content: editors.data
 
@@ -222,6 +224,7 @@ QQC.Popup {
             }
 
             TextEdit {
+                id: descriptionText
                 objectName: "settingsPopupDescription"
                 x: root.sideMargin
                 width: root.editorWidth

@@ -12,10 +12,12 @@
 
 ApplicationManager::ApplicationManager(OneWireQueueManager* oneWireQueueManager,
                                        BleQueueManager* bleQueueManager,
-                                       NetworkCommunicationManager* networkCommunicationManager)
-    : QObject(nullptr), m_userAccount(networkCommunicationManager),
+                                       NetworkCommunicationManager* networkCommunicationManager,
+                                       CredentialStore* credentials)
+    : QObject(nullptr), m_userAccount(networkCommunicationManager, credentials),
       m_oemData(networkCommunicationManager), m_inbox(networkCommunicationManager),
-      m_manualReport(networkCommunicationManager), m_feedback(networkCommunicationManager)
+      m_manualReport(networkCommunicationManager), m_feedback(networkCommunicationManager),
+      m_discoveredDevicesListManager(&bleQueueManager->backend())
 {
     DiscoveredDevicesListManager* deviceList = &m_discoveredDevicesListManager;
     connect(&m_userAccount, &UserAccount::serialPortManagerState, oneWireQueueManager,

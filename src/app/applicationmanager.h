@@ -15,6 +15,7 @@
 #include <QString>
 
 class BleQueueManager;
+class CredentialStore;
 class NetworkCommunicationManager;
 class OneWireQueueManager;
 
@@ -37,7 +38,8 @@ class ApplicationManager : public QObject
     Q_PROPERTY(BluetoothDetails* bluetoothDetails READ bluetoothDetails CONSTANT)
 public:
     ApplicationManager(OneWireQueueManager* oneWireQueueManager, BleQueueManager* bleQueueManager,
-                       NetworkCommunicationManager* networkCommunicationManager);
+                       NetworkCommunicationManager* networkCommunicationManager,
+                       CredentialStore* credentials = nullptr);
     ~ApplicationManager() override;
 
     UserAccount* userAccount() { return &m_userAccount; }

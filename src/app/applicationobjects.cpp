@@ -23,20 +23,31 @@ std::unique_ptr<CredentialStore> storeOrKeyring(std::unique_ptr<CredentialStore>
 
 } // namespace
 
-ApplicationObjects::ApplicationObjects(std::unique_ptr<CredentialStore> credentials)
+ApplicationObjects::ApplicationObjects(std::unique_ptr<CredentialStore> credentials,
+                                       std::unique_ptr<BleBackend> bluetooth)
     : credentialStore(storeOrKeyring(std::move(credentials))), serialThread(new QThread),
       networkThread(new QThread),
       networkCommunication(new NetworkCommunication(credentialStore.get())),
       serialPortManager(new SerialPortManager),
+      pairedDeviceStore(*credentialStore, AppDbPairedDeviceStore::defaultFolder()),
       networkCommunicationManager(networkCommunication),
       deviceNetworkManager(&deviceManager, &networkCommunicationManager),
       oneWireQueueManager(&deviceManager, serialPortManager, &deviceNetworkManager),
       bleQueueManager(&deviceManager,
-                      createBleBackend(bleSimulatorSocket(Configuration::load().bluetoothSimulator()))),
-      applicationManager(&oneWireQueueManager, &bleQueueManager, &networkCommunicationManager),
+                      bluetooth ? std::move(bluetooth)
+                                : createBleBackend(bleSimulatorSocket(
+                                      Configuration::load().bluetoothSimulator()))),
+      applicationManager(&oneWireQueueManager, &bleQueueManager, &networkCommunicationManager,
+                         credentialStore.get()),
       deviceController(&deviceManager, &oneWireQueueManager, &bleQueueManager,
                        &deviceNetworkManager)
 {
+    // The producer data of a unit's catalogue is taken only from the answers that the device
+    // network manager took for the connected unit.
+    QObject::connect(&deviceNetworkManager, &DeviceNetworkManager::firmwareInfoAccepted,
+                     applicationManager.oemData(), &OemData::onFirmwareInfoAccepted);
+    applicationManager.discoveredDevicesListManager()->setPairedDeviceStore(&pairedDeviceStore);
+
     // The workers move only now, so that every constructor above connected to objects of the
     // GUI thread; the connections to them become queued once their threads run.
     serialPortManager->moveToThread(serialThread);
@@ -120,7 +131,9 @@ QVariantMap webLinks(const Configuration& configuration)
 {
     QVariantMap links;
     for (const char* key : {"translationProject", "triggerProgrammingHelp", "messenger",
-                            "serialDriverDownload", "usbHelpCentre"}) {
+                            "serialDriverDownload", "usbHelpCentre", "helpCentre",
+                            "ruvellTrigger", "editionUpgrade", "privacyPolicy",
+                            "licenseAgreement", "manuals", "makerWebsite"}) {
         const QString name = QString::fromLatin1(key);
         links.insert(name, configuration.text(QStringLiteral("links"), name));
     }

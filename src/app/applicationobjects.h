@@ -1,6 +1,7 @@
 #pragma once
 
 #include "applicationmanager.h"
+#include "appdbpaireddevicestore.h"
 #include "blequeuemanager.h"
 #include "credentialstore.h"
 #include "devicecontroller.h"
@@ -39,7 +40,10 @@ public:
     // credentials: the protected credential store of the run, which the transport reads its
     // stored bearer token from; none: the platform's keyring. Test harnesses pass an in-memory
     // store. The cloud configuration must be installed before (CloudConfiguration::install).
-    explicit ApplicationObjects(std::unique_ptr<CredentialStore> credentials = nullptr);
+    // bluetooth: how the Bluetooth links and the scan reach devices; none: the one that
+    // VELDA_BLE_SIMULATOR or the configuration names, else the host's radio.
+    explicit ApplicationObjects(std::unique_ptr<CredentialStore> credentials = nullptr,
+                                std::unique_ptr<BleBackend> bluetooth = nullptr);
     ~ApplicationObjects();
     ApplicationObjects(const ApplicationObjects&) = delete;
     ApplicationObjects& operator=(const ApplicationObjects&) = delete;
@@ -79,6 +83,9 @@ private:
     QPointer<NetworkCommunication> networkCommunication;
     QPointer<SerialPortManager> serialPortManager;
     bool threadsStarted = false;
+    // The remembered Bluetooth devices (app.db, their PINs in the credential store), which
+    // the device list of the application object keeps.
+    AppDbPairedDeviceStore pairedDeviceStore;
 
     DeviceManager deviceManager;
     NetworkCommunicationManager networkCommunicationManager;
@@ -104,5 +111,9 @@ void setContextProperties(QQmlContext* context, Translation* translation,
 // The web addresses of the configuration's [links] group that the QML links to, by key:
 // translationProject (the language notice), triggerProgrammingHelp (the newer-generation
 // offer for a Pelvar unit), messenger (the maker's messenger), serialDriverDownload and
-// usbHelpCentre (the adapter's help page); a missing key gives an empty address.
+// usbHelpCentre (the adapter's help page), helpCentre (the maker's help centre, from the
+// diagnostics page), ruvellTrigger (the trigger calibration's Ruvell trigger link),
+// privacyPolicy and licenseAgreement (the published legal texts the acceptance popup links
+// to), manuals and makerWebsite (the maker's manuals page from the help page and its web site
+// on the about page); a missing key gives an empty address.
 QVariantMap webLinks(const Configuration& configuration);

@@ -79,6 +79,12 @@ QString Configuration::bluetoothSimulator() const
     return text(QStringLiteral("bluetooth"), QStringLiteral("simulator"));
 }
 
+GoogleConfiguration Configuration::googleConfiguration() const
+{
+    return GoogleConfiguration::read(
+        [this](const QString& group, const QString& key) { return value(group, key); });
+}
+
 CloudConfiguration Configuration::cloudConfiguration() const
 {
     return CloudConfiguration::read(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloudconfiguration.h"
+#include "googleconfiguration.h"
 
 #include <QString>
 #include <QVariant>
@@ -43,6 +44,8 @@ public:
     QString bluetoothSimulator() const;
     // The [cloud] and [cloud_endpoints] groups, read and checked.
     CloudConfiguration cloudConfiguration() const;
+    // The [google] group (the Google sign-in's endpoints and client), read and checked.
+    GoogleConfiguration googleConfiguration() const;
 
 private:
     static QString fullKey(const QString& group, const QString& key);

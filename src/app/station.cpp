@@ -31,7 +31,7 @@ void installKeyRecipe(const Configuration& configuration)
                << "; no firmware package can be decoded\n";
 }
 
-// Installs the cloud configuration for the whole run. A bad one is named key by key (never by
+// Installs the cloud configuration and the Google sign-in's for the whole run. A bad one is named key by key (never by
 // its values); the program runs on and every cloud request then fails without being sent.
 void installCloudConfiguration(const Configuration& configuration)
 {
@@ -42,6 +42,12 @@ void installCloudConfiguration(const Configuration& configuration)
             errors << "velda: " << configuration.path() << ": " << problem
                    << "; no cloud request is sent\n";
     CloudConfiguration::install(cloud);
+    const GoogleConfiguration google = configuration.googleConfiguration();
+    if (configuration.errorString().isEmpty())
+        for (const QString& problem : google.problems())
+            errors << "velda: " << configuration.path() << ": " << problem
+                   << "; Google sign-in is not available\n";
+    GoogleConfiguration::install(google);
 }
 
 // Closes the root window as the user would, so that its closing hand-shake with the wired

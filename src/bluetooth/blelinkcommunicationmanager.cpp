@@ -61,6 +61,8 @@ void BleLinkCommunicationManager::executeOperation(QString operation)
         name = QStringLiteral("pcb_data");
     else if (operation == QLatin1String("read_wavlet_state"))
         name = QStringLiteral("wavlet_state");
+    else if (operation == QLatin1String("read_system_id"))
+        name = QStringLiteral("system_id");
     else
         return;
     communication->readCharacteristic(name);

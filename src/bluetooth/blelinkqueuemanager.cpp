@@ -91,6 +91,7 @@ void BleLinkQueueManager::onCommandTimeoutOccured()
         return;
     }
     queueController.stop();
+    packetUnanswered(queueController.inFlight);
     queueController.queueEvent(BleLinkEvent(queueController.inFlight.timeoutEvent, false));
     queueController.runPendingEvents();
 }

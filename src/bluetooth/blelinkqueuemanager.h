@@ -65,6 +65,8 @@ protected:
     virtual void finishConnection(bool support) { Q_UNUSED(support) }
     virtual void familyError(const QString& error) { Q_UNUSED(error) }
     virtual void storeConnectionTimes(int connectionTime, int responseTime);
+    // A packet has timed out a second time; its timeout event follows.
+    virtual void packetUnanswered(const BleLinkCommandPacket& packet) { Q_UNUSED(packet) }
 
     // The attempt has reached its outcome (connected, or reported otherwise).
     void endAttempt() { attempt = false; }

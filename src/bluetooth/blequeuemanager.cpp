@@ -11,9 +11,12 @@ BleQueueManager::BleQueueManager(DeviceManager* deviceManager,
     : QObject(parent),
       deviceManager(deviceManager),
       linkBackend(backend ? std::move(backend) : createBleBackend(bleSimulatorSocket(QString()))),
-      wavlet(deviceManager),
-      orvBt(deviceManager)
+      wavlet(deviceManager, *linkBackend),
+      tallo(deviceManager, *linkBackend),
+      orvBt(deviceManager, *linkBackend)
 {
+    connect(&tallo, &TalloQueueManager::updateDeviceState, this,
+            &BleQueueManager::onUpdateDeviceState);
     connect(&wavlet, &WavletQueueManager::updateDeviceState, this,
             &BleQueueManager::onUpdateDeviceState);
     connect(&orvBt, &OrvBtQueueManager::updateDeviceState, this,
@@ -47,6 +50,9 @@ void BleQueueManager::onConnectionRequest(QString deviceType, QBluetoothDeviceIn
     BleDevice* record = familyRecord(deviceType);
     if (!record)
         return;
+    // Nothing of the device connected before is carried over to this one.
+    record->name.clear();
+    record->pinAccepted = false;
     record->pin = pin;
     record->address = device.address().toString();
     const QString advertised = device.name();
@@ -65,21 +71,31 @@ void BleQueueManager::onConnectionRequest(QString deviceType, QBluetoothDeviceIn
         default: record->firmware.edition = 3; break;
         }
     }
-    // The connection itself is the family queue manager's to start; none is attached to this
-    // manager so far, so no connection starts.
+    if (deviceType == QLatin1String("tallo"))
+        tallo.communicationManager().connectToDevice(device);
+    else if (deviceType == QLatin1String("orvbt"))
+        orvBt.communicationManager().connectToDevice(device);
+    else if (deviceType == QLatin1String("wavlet"))
+        wavlet.connectToDevice(device);
 }
 
 void BleQueueManager::onDisconnectRequest(QString deviceType)
 {
-    // Disconnecting is the family queue manager's; with none attached, no family is connected
-    // through this manager.
-    Q_UNUSED(deviceType)
+    if (deviceType == QLatin1String("tallo"))
+        tallo.communicationManager().disconnectFromDevice();
+    // The Orvik unit's link closes on the next pass of the event loop.
+    else if (deviceType == QLatin1String("orvbt"))
+        orvBt.communicationManager().disconnectFromDevice();
+    else if (deviceType == QLatin1String("wavlet"))
+        wavlet.disconnectFromDevice();
 }
 
 void BleQueueManager::onUpdateDeviceState(QString deviceType, QString state, QString data)
 {
+    // Only a device that proved its PIN is remembered: an Orvik unit in its update mode
+    // connects without one.
     const BleDevice* record = familyRecord(deviceType);
-    if (record && state == QLatin1String("connected"))
+    if (record && state == QLatin1String("connected") && record->pinAccepted)
         emit pairDeviceRequest(record->address, record->name, record->serialNumber, record->pin,
                                static_cast<unsigned int>(record->deviceTypeId));
     emit updateDeviceStatus(deviceType, state, false);

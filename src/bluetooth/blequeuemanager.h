@@ -2,6 +2,7 @@
 
 #include "blebackend.h"
 #include "orvbtqueuemanager.h"
+#include "talloqueuemanager.h"
 #include "wavletqueuemanager.h"
 
 #include <QBluetoothDeviceInfo>
@@ -15,10 +16,9 @@ class BleBackend;
 class BleDevice;
 class DeviceManager;
 
-// The one way into the Bluetooth link families: it holds their queue managers and passes
-// their state, sensor and upload reports on, and asks the pairing store to remember every
-// device that connected. The families' own connections come with the Bluetooth links; until
-// then nothing reports through it.
+// The one way into the Bluetooth link families: it holds their queue managers, starts and
+// ends their connections, passes their state, sensor and upload reports on, and asks the
+// pairing store to remember a device that connected with a PIN it proved.
 class BleQueueManager : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ public:
     BleBackend& backend() const { return *linkBackend; }
 
     WavletQueueManager* wavletQueueManager() { return &wavlet; }
+    TalloQueueManager* talloQueueManager() { return &tallo; }
     OrvBtQueueManager* orvBtQueueManager() { return &orvBt; }
 
 signals:
@@ -46,7 +47,7 @@ signals:
 
 public slots:
     // deviceType "wavlet", "tallo" or "orvbt": the chosen device and PIN go into that family's
-    // record, and the family connects to it.
+    // record (whose name and PIN-accepted flag start afresh), and the family connects to it.
     void onConnectionRequest(QString deviceType, QBluetoothDeviceInfo device, QString pin);
     void onDisconnectRequest(QString deviceType);
     void onUpdateDeviceState(QString deviceType, QString state, QString data);
@@ -57,6 +58,8 @@ private:
 
     DeviceManager* const deviceManager;
     std::unique_ptr<BleBackend> linkBackend;
+    // Built in this order, so that they go down Orvik Bluetooth, Tallo, Wavlet.
     WavletQueueManager wavlet;
+    TalloQueueManager tallo;
     OrvBtQueueManager orvBt;
 };

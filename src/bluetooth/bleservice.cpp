@@ -10,6 +10,9 @@ BleService::BleService(const QString& serviceUuid, const QMap<QString, QString>&
     : serviceUuid(serviceUuid), characteristics(characteristics)
 {
     writeTimer.setSingleShot(true);
+    // A coarse timer may report the write up to 5 % early, pacing writes faster than the
+    // peripheral is told to expect.
+    writeTimer.setTimerType(Qt::PreciseTimer);
     writeTimer.setInterval(writeWithoutResponseMs);
     connect(&writeTimer, &QTimer::timeout, this, &BleService::onWriteTimeout);
 }

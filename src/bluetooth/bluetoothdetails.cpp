@@ -1,5 +1,7 @@
 #include "bluetoothdetails.h"
 
+#include <QRegularExpression>
+
 BluetoothDetails::BluetoothDetails(QObject* parent) : QObject(parent)
 {
     connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -7,23 +9,72 @@ BluetoothDetails::BluetoothDetails(QObject* parent) : QObject(parent)
     connect(&process, &QProcess::errorOccurred, this, &BluetoothDetails::onCheckVersionError);
 }
 
-BluetoothDetails::~BluetoothDetails() = default;
+BluetoothDetails::~BluetoothDetails()
+{
+    process.disconnect(this);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+}
 
 void BluetoothDetails::checkVersion()
 {
-    // Reading the profiler's output comes with the Bluetooth links; until then no check runs
-    // and the version stays unknown (-1).
+    // A check still running is left alone.
+    if (process.state() != QProcess::NotRunning)
+        return;
+    reported = false;
+    process.start(QStringLiteral("system_profiler"),
+                  {QStringLiteral("-detailLevel"), QStringLiteral("full"),
+                   QStringLiteral("SPBluetoothDataType")},
+                  QIODevice::ReadWrite);
+}
+
+void BluetoothDetails::report()
+{
+    if (reported)
+        return;
+    reported = true;
+    emit versionChecked();
+}
+
+// Only a tool that did not start or that crashed ends the check here; for a crash the finish
+// that follows adds nothing.
+void BluetoothDetails::onCheckVersionError(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart || error == QProcess::Crashed)
+        report();
 }
 
 void BluetoothDetails::onCheckVersionFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
-    // No check is started yet, so no process can finish.
-    Q_UNUSED(exitCode)
-    Q_UNUSED(exitStatus)
-}
-
-void BluetoothDetails::onCheckVersionError(QProcess::ProcessError error)
-{
-    // No check is started yet, so no process can fail.
-    Q_UNUSED(error)
+    // A crash is told by the exit status: the process's last error reads "unknown" when
+    // nothing failed, so it cannot tell one.
+    if (exitStatus == QProcess::CrashExit) {
+        report();
+        return;
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    if (output.isEmpty() || exitCode != 0) {
+        report();
+        return;
+    }
+    static const QRegularExpression versionLine(QStringLiteral("LMP(\\s)Version:"));
+    static const QRegularExpression hexNumber(QStringLiteral("0x((\\d)|[a-fA-F])+"));
+    for (const QByteArray& line : output.split('\n')) {
+        const QString text = QString::fromLatin1(line);
+        if (!versionLine.match(text).hasMatch())
+            continue;
+        const QRegularExpressionMatch number = hexNumber.match(text);
+        if (!number.hasMatch())
+            continue;
+        bool ok = false;
+        const int found = number.captured(0).mid(2).toInt(&ok, 16);
+        if (ok) {
+            version = found;
+            report();
+            return;
+        }
+    }
+    report();
 }

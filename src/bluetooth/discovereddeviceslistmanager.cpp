@@ -1,6 +1,9 @@
 #include "discovereddeviceslistmanager.h"
 
+#include "blebackend.h"
+#include "blebackendselection.h"
 #include "devicekinds.h"
+#include "gattdiscoveryagent.h"
 #include "newdevicelistitem.h"
 #include "paireddevicestore.h"
 
@@ -25,10 +28,28 @@ QList<QObject*> asObjects(const QList<NewDeviceListItem*>& items)
     return objects;
 }
 
+GattDiscoveryAgent* scannerOf(BleBackend* backend)
+{
+    if (backend)
+        return backend->createDiscoveryAgent();
+    return createBleBackend(bleSimulatorSocket(QString()))->createDiscoveryAgent();
+}
+
+// What the PIN entry gives, and what a remembered device was paired with.
+bool isPin(const QString& pin)
+{
+    return pin.size() == 6;
+}
+
 } // namespace
 
-DiscoveredDevicesListManager::DiscoveredDevicesListManager(QObject* parent) : QObject(parent)
+DiscoveredDevicesListManager::DiscoveredDevicesListManager(BleBackend* backend, QObject* parent)
+    : QObject(parent), m_discovery(scannerOf(backend))
 {
+    connect(&m_discovery, &BleDiscovery::newDeviceDiscovered, this,
+            &DiscoveredDevicesListManager::onDeviceDiscovered);
+    connect(&m_discovery, &BleDiscovery::devicesDiscoveryFinished, this,
+            &DiscoveredDevicesListManager::onDevicesDiscoveryFinished);
     connect(this, &DiscoveredDevicesListManager::wavletConnectionChanged, this,
             &DiscoveredDevicesListManager::onBtDeviceConnectionStateChanged);
     connect(this, &DiscoveredDevicesListManager::talloConnectionChanged, this,
@@ -90,14 +111,14 @@ void DiscoveredDevicesListManager::loadPairedDevices()
         if (isFamilyConnected(type))
             continue;
         m_pairedDevices.append(
-            new NewDeviceListItem(type, device.name, device.address, device.pin, this));
+            new NewDeviceListItem(type, device.name, device.address, this));
     }
 }
 
 void DiscoveredDevicesListManager::appendCordexItem()
 {
     m_newDevices.append(
-        new NewDeviceListItem(QStringLiteral("cordex"), m_cordexName, QString(), QString(), this));
+        new NewDeviceListItem(QStringLiteral("cordex"), m_cordexName, QString(), this));
 }
 
 void DiscoveredDevicesListManager::resetList()
@@ -167,9 +188,15 @@ void DiscoveredDevicesListManager::updateFoundDevicesCount()
 
 void DiscoveredDevicesListManager::discover(bool state)
 {
-    if (!state)
-        updateFoundDevicesCount();
-    setDiscoveringState(state);
+    // The state goes first: a scan that fails inside its start ends it at once.
+    if (state) {
+        setDiscoveringState(true);
+        m_discovery.start();
+        return;
+    }
+    updateFoundDevicesCount();
+    m_discovery.stop();
+    setDiscoveringState(false);
 }
 
 void DiscoveredDevicesListManager::connectToAddress(QString address)
@@ -195,20 +222,47 @@ bool DiscoveredDevicesListManager::isConnectToPinSet() const
 
 void DiscoveredDevicesListManager::connectDevice()
 {
+    const int request = ++connectRequestNumber;
     for (const NewDeviceListItem* item : qAsConst(m_newDevices)) {
         if (item->address() == m_selectedAddress) {
-            setConnectingState(true);
-            emit connectRequest(item->deviceType(), item->deviceInfo(), m_selectedPin);
+            requestConnection(*item, m_selectedPin);
             return;
         }
     }
     for (const NewDeviceListItem* item : qAsConst(m_pairedDevices)) {
-        if (item->address() == m_selectedAddress) {
-            setConnectingState(true);
-            emit connectRequest(item->deviceType(), item->deviceInfo(), item->pin());
+        if (item->address() != m_selectedAddress)
+            continue;
+        if (!storeOpen()) {
+            requestConnection(*item, QString());
             return;
         }
+        const QString address = item->address();
+        // The remembered PIN is read only now, when the connection needs it; the row may have
+        // gone (a reset, an unpairing) by the time it comes.
+        store->readPin(address, this, [this, request, address](const QString& pin) {
+            if (request != connectRequestNumber)
+                return;
+            for (const NewDeviceListItem* row : qAsConst(m_pairedDevices)) {
+                if (row->address() == address) {
+                    requestConnection(*row, pin);
+                    return;
+                }
+            }
+        });
+        return;
     }
+}
+
+void DiscoveredDevicesListManager::requestConnection(const NewDeviceListItem& item,
+                                                     const QString& pin)
+{
+    if (!isPin(pin)) {
+        setConnectingState(false);
+        emit eventOccurred(QStringLiteral("wrong_pin"));
+        return;
+    }
+    setConnectingState(true);
+    emit connectRequest(item.deviceType(), item.deviceInfo(), pin);
 }
 
 void DiscoveredDevicesListManager::connectCordex(bool state)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "blediscovery.h"
+
 #include <QBluetoothDeviceInfo>
 #include <QList>
 #include <QObject>
 #include <QString>
 
+class BleBackend;
 class NewDeviceListItem;
 class PairedDeviceStore;
 
@@ -18,6 +21,7 @@ class PairedDeviceStore;
 class DiscoveredDevicesListManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(BleDiscovery* discovery READ discovery CONSTANT)
     Q_PROPERTY(QList<QObject*> pairedDevices READ pairedDevices NOTIFY pairedDevicesChanged)
     Q_PROPERTY(QList<QObject*> newDevices READ newDevices NOTIFY newDevicesChanged)
     Q_PROPERTY(unsigned int foundDevicesCount READ foundDevicesCount WRITE setFoundDevicesCount
@@ -35,8 +39,13 @@ class DiscoveredDevicesListManager : public QObject
     Q_PROPERTY(unsigned int btConnectionsCount READ btConnectionsCount
                    NOTIFY btConnectionsCountChanged)
 public:
-    explicit DiscoveredDevicesListManager(QObject* parent = nullptr);
+    // backend: where the scan looks (its discovery agent is made at once); none: the one
+    // that VELDA_BLE_SIMULATOR names, else the host's radio.
+    explicit DiscoveredDevicesListManager(BleBackend* backend = nullptr,
+                                          QObject* parent = nullptr);
     ~DiscoveredDevicesListManager() override;
+
+    BleDiscovery* discovery() { return &m_discovery; }
 
     // Where remembered devices are kept (not owned; it must outlive the list or be replaced
     // first). None, or one that is not open: nothing is loaded, kept or forgotten. The
@@ -82,7 +91,9 @@ public:
     // False only while the picked new device's PIN is still to be typed.
     Q_INVOKABLE bool isConnectToPinSet() const;
     // Asks the Bluetooth link to connect the picked device, found or remembered, with the
-    // chosen or the remembered PIN; a device in neither list is not connected.
+    // chosen or the remembered PIN (read from the store first); a device in neither list is
+    // not connected. A PIN that is not six characters long is never sent: the connect is
+    // refused with eventOccurred("wrong_pin").
     Q_INVOKABLE void connectDevice();
     // The user activates (true) or drops (false) the Cordex adapter.
     Q_INVOKABLE void connectCordex(bool state);
@@ -144,6 +155,11 @@ private:
     void appendCordexItem();
     void updateFoundDevicesCount();
     static void release(QList<NewDeviceListItem*>& items);
+    void requestConnection(const NewDeviceListItem& item, const QString& pin);
+
+    BleDiscovery m_discovery;
+    // Numbers the connect requests, so that a PIN read for an earlier one is dropped.
+    int connectRequestNumber = 0;
 
     PairedDeviceStore* store = nullptr;
     QList<NewDeviceListItem*> m_pairedDevices;

@@ -1,6 +1,6 @@
 #include "memorypaireddevicestore.h"
 
-QList<PairedDevice> MemoryPairedDeviceStore::devices() const
+QList<PairedDevice> MemoryPairedDeviceStore::devices()
 {
     return open ? entries : QList<PairedDevice>();
 }
@@ -23,6 +23,12 @@ void MemoryPairedDeviceStore::remove(const QString& address)
             return;
         }
     }
+}
+
+void MemoryPairedDeviceStore::readPin(const QString& address, QObject* context, PinCallback done)
+{
+    Q_UNUSED(context)
+    done(open ? find(address).pin : QString());
 }
 
 PairedDevice MemoryPairedDeviceStore::find(const QString& address) const

@@ -8,13 +8,12 @@ const QString notConnected = QStringLiteral("not_connected");
 } // namespace
 
 NewDeviceListItem::NewDeviceListItem(const QString& deviceType, const QString& name,
-                                     const QString& address, const QString& pin, QObject* parent)
+                                     const QString& address, QObject* parent)
     : QObject(parent),
       m_paired(deviceType != cordexType),
       m_deviceType(deviceType),
       m_name(name),
       m_address(address),
-      m_pin(pin),
       m_connectionState(deviceType == cordexType ? notConnected
                                                  : QStringLiteral("not_available"))
 {

@@ -17,8 +17,9 @@ class NewDeviceListItem : public QObject
 public:
     // A remembered device ("not_available" until a scan sees it), or, for the type "cordex",
     // the adapter's row (not remembered, "not_connected").
+    // Its PIN stays in the store until a connection needs it.
     NewDeviceListItem(const QString& deviceType, const QString& name, const QString& address,
-                      const QString& pin, QObject* parent = nullptr);
+                      QObject* parent = nullptr);
     // A device found by a scan: "not_connected", named as the list shows that family.
     NewDeviceListItem(const QString& deviceType, const QBluetoothDeviceInfo& device,
                       QObject* parent = nullptr);
@@ -33,7 +34,6 @@ public:
     QString name() const { return m_name; }
     QString address() const { return m_address; }
     QString connectionState() const { return m_connectionState; }
-    QString pin() const { return m_pin; }
     QBluetoothDeviceInfo deviceInfo() const { return m_deviceInfo; }
 
     // Changes the name without telling QML; the change that follows tells it.
@@ -51,7 +51,6 @@ private:
     QString m_deviceType;
     QString m_name;
     QString m_address;
-    QString m_pin;
     QString m_connectionState;
     QBluetoothDeviceInfo m_deviceInfo;
 };

@@ -1,6 +1,7 @@
 #include "manualreport.h"
 
 #include "networkcommunicationmanager.h"
+#include "post.h"
 
 ManualReport::ManualReport(NetworkCommunicationManager* networkCommunicationManager,
                            QObject* parent)
@@ -15,9 +16,16 @@ ManualReport::~ManualReport() = default;
 void ManualReport::onNetworkCommunicationResponse(NetworkOperation::Type networkOperation, QUrl url,
                                                   int httpCode, QByteArray data)
 {
-    // User reports leave with the cloud transport; until then no answer belongs to one.
-    Q_UNUSED(networkOperation)
-    Q_UNUSED(url)
-    Q_UNUSED(httpCode)
     Q_UNUSED(data)
+    if (networkOperation != NetworkOperation::USER_REPORT)
+        return;
+    // A report about a unit of the Wavlet kind leaves under its own request kind; its answer is
+    // the report's outcome all the same.
+    const Post::Request request = requestFromUrl(url);
+    if (request != Post::DEVICE_REPORT && request != Post::WAVLET_DEVICE_REPORT)
+        return;
+    if (httpCode == 201)
+        emit sendSuccess();
+    else
+        emit sendFailure(httpCode);
 }

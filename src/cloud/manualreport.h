@@ -8,8 +8,9 @@
 
 class NetworkCommunicationManager;
 
-// Picks the answer to the user's problem report out of the cloud's answers and tells the
-// report page whether the report arrived.
+// Picks the answers to the user's problem reports (unit reports tagged as user reports) out of
+// the cloud's answers and tells the report page whether each arrived: 201 is a success, any
+// other code a failure. It keeps no state; every such answer gives one signal.
 class ManualReport : public QObject
 {
     Q_OBJECT

@@ -71,7 +71,9 @@ void NetworkCommunicationManager::sendFirst()
 {
     busy = true;
     inFlightNumber = ++lastNumber;
-    emit sendPost(queue.first(), inFlightNumber);
+    const Post head = queue.first();
+    emit sendPost(head, inFlightNumber);
+    emit postHandedOver(head);
 }
 
 void NetworkCommunicationManager::onPostResponseReceived(QUrl url, int httpCode, QByteArray data,

@@ -37,6 +37,9 @@ signals:
                                       int httpCode, QByteArray data);
     void reloginRequest();
     void sendPost(Post post, quint64 requestNumber);
+    // A request leaves the queue for the transport (once; a redirect's sending again is not
+    // counted): time bounds of the clients start here, not when it was queued.
+    void postHandedOver(Post post);
 
 public slots:
     void onPostResponseReceived(QUrl url, int httpCode, QByteArray data, quint64 requestNumber,

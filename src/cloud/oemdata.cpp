@@ -61,12 +61,38 @@ qint64 OemData::lastUpdateTime() const
 void OemData::storeProducent(qint64 producentId, qint64 timestamp, const QByteArray& logoSvg,
                              const QVector<OemReplica>& replicas)
 {
-    for (const OemReplica& replica : replicas)
-        database.storeReplica(producentId, replica.id, replica.name);
-    database.storeProducent(producentId, timestamp);
-    QFile logo(logoFilePath(producentId));
+    storeAnswer(OemAnswer{timestamp, {OemProducent{producentId, logoSvg, replicas}}});
+}
+
+bool OemData::storeAnswer(const OemAnswer& answer)
+{
+    if (database.isOpen()) {
+        if (!database.beginTransaction())
+            return false;
+        for (const OemProducent& producent : answer.producents) {
+            bool stored = true;
+            for (const OemReplica& replica : producent.replicas)
+                stored = stored && database.storeReplica(producent.id, replica.id, replica.name);
+            if (!stored || !database.storeProducent(producent.id, answer.serverSendTime)) {
+                database.rollback();
+                return false;
+            }
+        }
+        if (!database.commit()) {
+            database.rollback();
+            return false;
+        }
+    }
+    for (const OemProducent& producent : answer.producents)
+        writeLogo(producent);
+    return true;
+}
+
+void OemData::writeLogo(const OemProducent& producent) const
+{
+    QFile logo(logoFilePath(producent.id));
     if (logo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        logo.write(logoSvg);
+        logo.write(producent.logoSvg);
 }
 
 void OemData::announceDeviceValues(int producentId, int replicaId, int regionalLock)
@@ -105,13 +131,34 @@ int OemData::getSerialNumberData(QString serialNumber, QString type) const
     return 0;
 }
 
-void OemData::onGetOemDataRequest() {}
+void OemData::onGetOemDataRequest()
+{
+    Post post(Post::OEM_DATA);
+    post.addQueryItem(QStringLiteral("oem_last_update_time"), QString::number(lastUpdateTime()));
+    post.addQueryItem(QStringLiteral("oem_image_size"), QStringLiteral("6"));
+    emit networkCommunicationRequest(post);
+}
 
 void OemData::onNetworkCommunicationResponse(NetworkOperation::Type networkOperation, QUrl url,
                                              int httpCode, QByteArray data)
 {
     Q_UNUSED(networkOperation)
-    Q_UNUSED(url)
-    Q_UNUSED(httpCode)
-    Q_UNUSED(data)
+    // The unit's catalogue answers reach onFirmwareInfoAccepted through the device network
+    // manager, which alone knows whether they still belong to the connected unit.
+    if (requestFromUrl(url) != Post::OEM_DATA || httpCode != 200)
+        return;
+    OemAnswer answer;
+    if (readOemAnswer(data, &answer))
+        storeAnswer(answer);
+}
+
+void OemData::onFirmwareInfoAccepted(NetworkOperation::Type networkOperation, QUrl url,
+                                     int httpCode, QByteArray data)
+{
+    if (networkOperation != NetworkOperation::MOSFET ||
+        requestFromUrl(url) != Post::DEVICE_FIRMWARE_INFO || httpCode != 200)
+        return;
+    OemDeviceValues values;
+    if (readOemDeviceValues(data, &values))
+        announceDeviceValues(values.producentId, values.replicaId, values.regionalLock);
 }

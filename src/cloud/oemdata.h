@@ -1,6 +1,7 @@
 #pragma once
 
 #include "networkoperation.h"
+#include "oemanswer.h"
 #include "oemdatabase.h"
 #include "post.h"
 #include "serialnumbercounter.h"
@@ -12,13 +13,6 @@
 #include <QVector>
 
 class NetworkCommunicationManager;
-
-// One replica of a producer, as the cloud names it.
-struct OemReplica
-{
-    qint64 id = 0;
-    QString name;
-};
 
 // The address under which QML shows the logo file at filePath: "file:" before a path that
 // begins with "//" (a network share), "file:///" before any other.
@@ -51,6 +45,12 @@ public:
     // A logo file that cannot be written is skipped; the rows are stored all the same.
     void storeProducent(qint64 producentId, qint64 timestamp, const QByteArray& logoSvg,
                         const QVector<OemReplica>& replicas);
+    // A whole producer-data answer in one transaction: every producer's replicas and row with
+    // the answer's send time, then, once they are stored, the logos. When a statement fails
+    // the transaction is rolled back and no logo is written, so the stored send time never
+    // claims data that is not there; false then. Without a database only the logos are
+    // written.
+    bool storeAnswer(const OemAnswer& answer);
     // The producer, replica and regional lock that the cloud's firmware information gives for
     // the connected unit, -1 for each value it does not give; announced with updateDevice
     // unless none is given.
@@ -78,12 +78,22 @@ signals:
                         QString buttonLabel);
 
 public slots:
+    // Asks the cloud for the producer data newer than the stored send time.
     void onGetOemDataRequest();
+    // Stores a producer-data answer (200 only). The unit's catalogue answers are not read
+    // here but in onFirmwareInfoAccepted.
     void onNetworkCommunicationResponse(NetworkOperation::Type networkOperation, QUrl url,
                                         int httpCode, QByteArray data);
+    // A firmware-information reply that the device network manager took for the current unit
+    // (a reply for a unit since swapped is never passed on). Only the unit's own catalogue
+    // (tag MOSFET, kind DEVICE_FIRMWARE_INFO) answered with 200 gives the producer, replica
+    // and regional lock of updateDevice; any other reply passed here is ignored.
+    void onFirmwareInfoAccepted(NetworkOperation::Type networkOperation, QUrl url, int httpCode,
+                                QByteArray data);
 
 private:
     QString logoFilePath(qint64 producentId) const;
+    void writeLogo(const OemProducent& producent) const;
 
     const QString folder;
     OemDatabase database;

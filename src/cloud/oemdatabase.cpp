@@ -31,31 +31,40 @@ bool run(QSqlQuery& query)
 OemDatabase::OemDatabase(const QString& connectionName, const QString& path)
     : connectionName(connectionName)
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    database.setDatabaseName(path);
-    if (database.open())
+    handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    handle.setDatabaseName(path);
+    if (handle.open())
         createTables();
 }
 
 OemDatabase::~OemDatabase()
 {
-    {
-        QSqlDatabase database = QSqlDatabase::database(connectionName, false);
-        if (database.isOpen())
-            database.close();
-    }
-    // No handle of the connection is left once the block above ends.
+    producentInsert.reset();
+    replicaInsert.reset();
+    if (handle.isOpen())
+        handle.close();
+    // No handle of the connection is left before it is removed.
+    handle = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName);
 }
 
 bool OemDatabase::isOpen() const
 {
-    return QSqlDatabase::database(connectionName, false).isOpen();
+    return handle.isOpen();
+}
+
+QSqlQuery& OemDatabase::prepared(std::unique_ptr<QSqlQuery>& slot, const QString& statement)
+{
+    if (!slot) {
+        slot = std::make_unique<QSqlQuery>(handle);
+        slot->prepare(statement);
+    }
+    return *slot;
 }
 
 void OemDatabase::createTables()
 {
-    QSqlDatabase database = QSqlDatabase::database(connectionName, false);
+    QSqlDatabase database = handle;
     for (const char* definition : tableDefinitions) {
         QSqlQuery query(database);
         if (!query.exec(QString::fromLatin1(definition)))
@@ -67,43 +76,61 @@ qint64 OemDatabase::lastUpdateTime() const
 {
     if (!isOpen())
         return 0;
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    QSqlQuery query(handle);
     query.prepare(QStringLiteral("SELECT MAX(timestamp) FROM producent_data"));
     if (!run(query) || !query.next())
         return 0;
     return query.value(0).toLongLong();
 }
 
-void OemDatabase::storeProducent(qint64 producentId, qint64 timestamp)
+bool OemDatabase::beginTransaction()
 {
-    if (!isOpen())
-        return;
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO producent_data (id, timestamp) "
-                                 "VALUES (?, ?)"));
-    query.addBindValue(producentId);
-    query.addBindValue(timestamp);
-    run(query);
+    return isOpen() && handle.transaction();
 }
 
-void OemDatabase::storeReplica(qint64 producentId, qint64 replicaId, const QString& name)
+bool OemDatabase::commit()
+{
+    if (handle.commit())
+        return true;
+    qWarning() << "oem.db:" << handle.lastError().text();
+    return false;
+}
+
+void OemDatabase::rollback()
+{
+    handle.rollback();
+}
+
+bool OemDatabase::storeProducent(qint64 producentId, qint64 timestamp)
 {
     if (!isOpen())
-        return;
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO replica_data "
-                                 "(producent_id, replica_id, name) VALUES (?, ?, ?)"));
-    query.addBindValue(producentId);
-    query.addBindValue(replicaId);
-    query.addBindValue(name);
-    run(query);
+        return false;
+    QSqlQuery& query = prepared(producentInsert,
+                                QStringLiteral("INSERT OR REPLACE INTO producent_data (id, timestamp) "
+                                               "VALUES (?, ?)"));
+    query.bindValue(0, producentId);
+    query.bindValue(1, timestamp);
+    return run(query);
+}
+
+bool OemDatabase::storeReplica(qint64 producentId, qint64 replicaId, const QString& name)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery& query = prepared(replicaInsert,
+                                QStringLiteral("INSERT OR REPLACE INTO replica_data "
+                                               "(producent_id, replica_id, name) VALUES (?, ?, ?)"));
+    query.bindValue(0, producentId);
+    query.bindValue(1, replicaId);
+    query.bindValue(2, name);
+    return run(query);
 }
 
 QString OemDatabase::replicaName(qint64 producentId, qint64 replicaId) const
 {
     if (!isOpen())
         return QString();
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    QSqlQuery query(handle);
     query.prepare(QStringLiteral("SELECT name FROM replica_data "
                                  "WHERE producent_id = ? AND replica_id = ?"));
     query.addBindValue(producentId);
@@ -118,7 +145,7 @@ void OemDatabase::storeSerialNumber(const QString& serialNumber, qint64 producen
 {
     if (!isOpen())
         return;
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    QSqlQuery query(handle);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO serial_numbers_data "
                                  "(serial_number, producent_id, replica_id) VALUES (?, ?, ?)"));
     query.addBindValue(serialNumber);
@@ -139,7 +166,7 @@ int OemDatabase::serialNumberValue(const QString& serialNumber, const QString& c
                                    "WHERE serial_number = ?");
     if (statement.isEmpty() || !isOpen())
         return 0;
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    QSqlQuery query(handle);
     query.prepare(statement);
     query.addBindValue(serialNumber);
     if (!run(query) || !query.next())

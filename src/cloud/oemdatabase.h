@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+
+#include <memory>
 
 // oem.db: the producers the cloud has described (their ids with the send time of the answer
 // that delivered them), their replicas' names, and the producer and replica ids read from
@@ -23,10 +27,17 @@ public:
 
     // The largest timestamp of the stored producers; 0 without one or without a database.
     qint64 lastUpdateTime() const;
-    // One producer, replacing the row of the same id.
-    void storeProducent(qint64 producentId, qint64 timestamp);
-    // One replica's name, replacing the row of the same producer and replica.
-    void storeReplica(qint64 producentId, qint64 replicaId, const QString& name);
+    // One producer, replacing the row of the same id; false when the statement fails or
+    // there is no database.
+    bool storeProducent(qint64 producentId, qint64 timestamp);
+    // One replica's name, replacing the row of the same producer and replica; false when the
+    // statement fails or there is no database.
+    bool storeReplica(qint64 producentId, qint64 replicaId, const QString& name);
+
+    // One transaction around the writes of an answer: begin, then commit or roll back.
+    bool beginTransaction();
+    bool commit();
+    void rollback();
     // The stored name; empty when none is stored.
     QString replicaName(qint64 producentId, qint64 replicaId) const;
 
@@ -39,6 +50,13 @@ public:
 
 private:
     void createTables();
+    // The statement in slot, prepared on first use and kept for the connection's life, so
+    // that the thousands of inserts of one answer are compiled once.
+    QSqlQuery& prepared(std::unique_ptr<QSqlQuery>& slot, const QString& statement);
 
     const QString connectionName;
+    // The connection's handle, held for the object's life (looked up once, not per statement).
+    QSqlDatabase handle;
+    std::unique_ptr<QSqlQuery> producentInsert;
+    std::unique_ptr<QSqlQuery> replicaInsert;
 };

@@ -36,6 +36,11 @@ bool OrvBtController::isInBootloader() const
     return orvBt().firmware.inBootloader;
 }
 
+QString OrvBtController::address() const
+{
+    return orvBt().address;
+}
+
 QString OrvBtController::firmwareEdition() const
 {
     return editionName(orvBt().connected ? orvBt().firmware.edition : -1);
@@ -87,10 +92,7 @@ QString OrvBtController::getAvailableNewFirmwareVersion(QString beta) const
 
 double OrvBtController::getFirmwareUploadProgress() const
 {
-    const OrvBtOtaUpload& upload = orvBt().upload;
-    if (upload.state == OrvBtOtaState::Idle || upload.chunkCount <= 0)
-        return 1.0;
-    return double(upload.chunksSent) / upload.chunkCount;
+    return orvBt().upload.progress();
 }
 
 void OrvBtController::resetFirmwareUploadProgress()

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE QString serialNumber() const;
     Q_INVOKABLE QString version(QString beta) const;
     Q_INVOKABLE bool isInBootloader() const;
+    // The unit's Bluetooth address text, the key of its remembered entry.
+    Q_INVOKABLE QString address() const;
     Q_INVOKABLE QString firmwareEdition() const;
     Q_INVOKABLE QString type() const;
     Q_INVOKABLE QString fullName() const;

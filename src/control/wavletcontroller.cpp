@@ -55,10 +55,7 @@ bool WavletController::isFirmwareUpdateAvailable() const
 
 double WavletController::getFirmwareUploadProgress() const
 {
-    const WavletFirmwareUpload& upload = wavlet().upload;
-    if (upload.phase == WavletUploadPhase::Idle || upload.chunks.isEmpty())
-        return 1.0;
-    return 1.0 - double(upload.pendingChunks.size()) / upload.chunks.size();
+    return wavlet().upload.progress();
 }
 
 QString WavletController::getFirmwareUploadEstimatedTime(QString minHolder,

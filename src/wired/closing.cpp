@@ -6,8 +6,6 @@
 #include "onewireevents.h"
 #include "onewirequeuemanager.h"
 
-#include <QTimer>
-
 namespace {
 using E = OneWireEventType;
 } // namespace
@@ -53,9 +51,10 @@ void OneWireQueueManager::finishExit()
     }
     Post report = buildDeviceReport(current, DeviceReportType::Disconnection, QString());
     report.networkOperation = NetworkOperation::EXIT_REPORT;
-    // The cloud side answers the report, or gives up on it, within the report's transfer
-    // time-out; the program ends then at the latest, whatever the cloud side does.
-    QTimer::singleShot(report.timeout, Qt::PreciseTimer, this, &OneWireQueueManager::endExit);
+    // The cloud side answers the report, or gives up on it once the report's transfer
+    // time-out has passed since the request queue handed it to the transport (a slow request
+    // ahead of it does not shorten the report's own time); the program ends then at the
+    // latest, whatever the cloud side does.
     emit sendNetworkCommunicationRequest(report);
 }
 

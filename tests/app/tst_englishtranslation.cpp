@@ -5,7 +5,11 @@
 // .replace or .split, the count of a plural form), and a text that its use hands straight to
 // app.language.appendHyperlink carries the coloured span that becomes the link.
 // tools/translation_ids.py lists the same gaps against languages/en.ts.
+// Every other interface language ships a file too, held to the same rules, so that no choice
+// of the language page shows bare ids; tools/sync_translations.py brings the files up to
+// en.ts.
 #include "language.h"
+#include "savedlanguage.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -125,6 +129,48 @@ QString where(const QString& file, const IdUse& use)
     return QStringLiteral("%1 (%2:%3)").arg(use.id, file).arg(use.line);
 }
 
+// The codes of the language page, each a supported language.
+const QStringList interfaceLanguages = {"en", "cs", "de", "es", "fr", "it",
+                                        "pl", "pt", "ru", "ja", "zh"};
+
+QString languageFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/languages/");
+}
+
+QString translated(const QTranslator& translator, const IdUse& use)
+{
+    return translator.translate(nullptr, use.id.toUtf8().constData(), nullptr,
+                                use.plural ? 2 : -1);
+}
+
+// A use's text in the translator, when it is missing ("missing") or lacks what its use fills
+// in; empty when it is sound.
+QStringList faultsOf(const QTranslator& translator, const QString& file, const IdUse& use)
+{
+    // lrelease gives an untranslated entry its source text, which is the id itself.
+    const QString text = translated(translator, use);
+    if (text.trimmed().isEmpty() || text == use.id)
+        return {where(file, use) + QStringLiteral(" missing")};
+    QStringList faults;
+    const QString link = QStringLiteral("https://example.invalid/page");
+    QList<int> needed = use.replaced;
+    for (int n = 1; n <= use.argCalls; ++n)
+        needed << n;
+    for (int n : needed) {
+        if (!text.contains(QStringLiteral("%%1").arg(n)))
+            faults << where(file, use) + QStringLiteral(" lacks %%1").arg(n);
+    }
+    if (use.plural && !text.contains(QStringLiteral("%n")))
+        faults << where(file, use) + QStringLiteral(" lacks %n");
+    if (use.hyperlink
+        && !Language().appendHyperlink(text, link).contains("href=\"" + link + "\"")) {
+        faults << where(file, use)
+                      + QStringLiteral(" has no <font color=#RRGGBB> span for its link");
+    }
+    return faults;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -142,6 +188,10 @@ private slots:
     void everyUsedIdIsTranslated();
     void translationsKeepTheirPlaceholders_data();
     void translationsKeepTheirPlaceholders();
+    void everyLanguageShipsAFile_data();
+    void everyLanguageShipsAFile();
+    void everyLanguageHasEveryUsedId_data();
+    void everyLanguageHasEveryUsedId();
 
 private:
     QString english(const IdUse& use) const;
@@ -152,14 +202,13 @@ private:
 
 void TestEnglishTranslation::initTestCase()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/languages/");
+    const QString folder = languageFolder();
     QVERIFY2(translator.load(QStringLiteral("en"), folder), qPrintable(folder + "en.qm"));
 }
 
 QString TestEnglishTranslation::english(const IdUse& use) const
 {
-    return translator.translate(nullptr, use.id.toUtf8().constData(), nullptr,
-                                use.plural ? 2 : -1);
+    return translated(translator, use);
 }
 
 void TestEnglishTranslation::scannerReadsEveryUseForm_data()
@@ -274,29 +323,56 @@ void TestEnglishTranslation::translationsKeepTheirPlaceholders_data()
 void TestEnglishTranslation::translationsKeepTheirPlaceholders()
 {
     QFETCH(QString, file);
-    const QString link = QStringLiteral("https://example.invalid/page");
     QStringList faults;
     for (const IdUse& use : usesIn(file)) {
         const QString text = english(use);
         if (text.trimmed().isEmpty() || text == use.id)
             continue; // reported as missing
-        QList<int> needed = use.replaced;
-        for (int n = 1; n <= use.argCalls; ++n)
-            needed << n;
-        for (int n : needed) {
-            if (!text.contains(QStringLiteral("%%1").arg(n)))
-                faults << where(file, use) + QStringLiteral(" lacks %%1").arg(n);
-        }
-        if (use.plural && !text.contains(QStringLiteral("%n")))
-            faults << where(file, use) + QStringLiteral(" lacks %n");
-        if (use.hyperlink
-            && !Language().appendHyperlink(text, link).contains("href=\"" + link + "\"")) {
-            faults << where(file, use)
-                          + QStringLiteral(" has no <font color=#RRGGBB> span for its link");
-        }
+        faults << faultsOf(translator, file, use);
     }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestEnglishTranslation::everyLanguageShipsAFile_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString& code : interfaceLanguages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestEnglishTranslation::everyLanguageShipsAFile()
+{
+    QFETCH(QString, code);
+    QVERIFY(isSupportedLanguage(code));
+    QTranslator file;
+    QVERIFY2(file.load(code, languageFolder()), qPrintable(languageFolder() + code + ".qm"));
+    QVERIFY(!file.isEmpty());
+}
+
+void TestEnglishTranslation::everyLanguageHasEveryUsedId_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString& code : interfaceLanguages) {
+        if (code != QLatin1String("en"))
+            QTest::newRow(qPrintable(code)) << code;
+    }
+}
+
+void TestEnglishTranslation::everyLanguageHasEveryUsedId()
+{
+    QFETCH(QString, code);
+    QTranslator file;
+    QVERIFY2(file.load(code, languageFolder()), qPrintable(languageFolder() + code + ".qm"));
+    QStringList faults;
+    for (const QString& source : interfaceSources()) {
+        for (const IdUse& use : usesIn(source))
+            faults << faultsOf(file, source, use);
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("languages/%1.ts (run tools/sync_translations.py): ").arg(code)
+                        + faults.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestEnglishTranslation)

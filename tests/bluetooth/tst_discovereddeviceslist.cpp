@@ -2,6 +2,9 @@
 // real wired link offers it, counting, the user's choice of device and PIN, the connect and
 // disconnect requests, the families' states, and what a pairing leaves in the store.
 
+#include "blebackend.h"
+#include "blesiminprocess.h"
+#include "blesimulator.h"
 #include "devicekinds.h"
 #include "discovereddeviceslistmanager.h"
 #include "memorypaireddevicestore.h"
@@ -86,6 +89,9 @@ private:
     void useStore(const QList<PairedDevice>& devices);
 
     MemoryPairedDeviceStore store;
+    // The scan looks at simulated peripherals (none): it runs until it ends by itself.
+    BleSimulator simulator;
+    std::unique_ptr<BleBackend> backend = createInProcessBleBackend(simulator);
     std::unique_ptr<DiscoveredDevicesListManager> list;
 };
 
@@ -94,7 +100,7 @@ void TestDiscoveredDevicesList::init()
     qRegisterMetaType<QBluetoothDeviceInfo>();
     store.clear();
     store.setOpen(true);
-    list = std::make_unique<DiscoveredDevicesListManager>();
+    list = std::make_unique<DiscoveredDevicesListManager>(backend.get());
 }
 
 void TestDiscoveredDevicesList::cleanup()
@@ -141,7 +147,6 @@ void TestDiscoveredDevicesList::loadsRememberedDevices()
     }
     QCOMPARE(types, (QStringList{"wavlet", "tallo", "orvbt", ""}));
     QCOMPARE(items.at(0)->address(), wavletA);
-    QCOMPARE(items.at(0)->pin(), QStringLiteral("W1W1W1"));
     QCOMPARE(list->pairedDevicesCount("wavlet"), 1);
     QCOMPARE(list->pairedDevicesCount("cordex"), 0);
     QCOMPARE(list->pairedDevices().size(), 4);
@@ -402,6 +407,7 @@ void TestDiscoveredDevicesList::familyStates()
         list->onDeviceStateChanged(family, "connected", "");
     list->onDeviceDiscovered("lamp", advert(wavletD, "D"));
     list->connectToAddress(wavletD);
+    list->connectToPin("ABC123");
     list->connectDevice();
     QVERIFY(list->connectingState());
     QSignalSpy occurred(list.get(), &DiscoveredDevicesListManager::eventOccurred);

@@ -1,9 +1,18 @@
 // Feeds arbitrary bytes to the readers of what comes back from the cloud: once as a reply body
-// to the bearer-token reader, and once as the URL of a reply to the endpoint lookup (tolerant
-// and strict parsing, and the bytes as a last path segment under a configured prefix).
+// to the bearer-token reader, once as the URL of a reply to the endpoint lookup (tolerant
+// and strict parsing, and the bytes as a last path segment under a configured prefix), and
+// once as the body of every device reply (catalogues, downloads, reports, each tag) that the
+// device network manager takes for a fixed connected unit, adapter and Wavlet: no body starts
+// an update, since none carries a package whose digest holds. Last, as an answer to each of the
+// account's e-mail check, nick check, password reset and profile edit (accountreplies.h).
+#include "accountreplies.h"
 #include "cloudconfiguration.h"
+#include "devicekinds.h"
+#include "devicemanager.h"
+#include "devicenetworkmanager.h"
 #include "post.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <cstddef>
@@ -43,10 +52,69 @@ void lookUp(const QUrl& url)
               QUrl::fromPercentEncoding(url.fileName(QUrl::FullyEncoded).toLatin1()));
 }
 
+// The devices the replies are for, set back before every reply.
+void setUpDevices(DeviceManager& devices)
+{
+    devices.selectMosfet(MosfetKind::Orvik);
+    Mosfet& unit = *devices.currentMosfet();
+    unit.setSerialNumber(QStringLiteral("OV3000000001"));
+    unit.variant = MosfetVariant::V3;
+    unit.firmwareType = FirmwareType::Bae;
+    unit.firmwareInfo.edition = FirmwareEdition::Expert;
+    unit.firmwareInfo.program = FirmwareVersion("2.4");
+    unit.inBootloader = false;
+    unit.locked = false;
+    unit.connected = true;
+    unit.firmwareUpload.active = false;
+    devices.cordex().connected = true;
+    devices.cordex().firmwareUpload.active = false;
+    WavletBleDevice& wavlet = devices.wavletBleDevice();
+    wavlet.connected = true;
+    wavlet.serialNumber = QStringLiteral("WV0000000001");
+    wavlet.upload.reset();
+}
+
+void deviceReplies(const QByteArray& body)
+{
+    static DeviceManager devices;
+    static DeviceNetworkManager network(&devices, nullptr);
+    static int updatesStarted = 0;
+    static const bool connected = [] {
+        QObject::connect(&network, &DeviceNetworkManager::queueOneWireManagerEvent,
+                         [](const Event&) { ++updatesStarted; });
+        QObject::connect(&network, &DeviceNetworkManager::queueWavletManagerEvent,
+                         [](const WavletEvent&) { ++updatesStarted; });
+        return true;
+    }();
+    Q_UNUSED(connected)
+    const Post::Request kinds[] = {Post::DEVICE_FIRMWARE_INFO,     Post::KESTRO_FIRMWARE_INFO,
+                                   Post::CORDEX_FIRMWARE_INFO,     Post::CORDEX_FIRMWARE_DOWNLOAD,
+                                   Post::DEVICE_FIRMWARE_DOWNLOAD, Post::KESTRO_FIRMWARE_DOWNLOAD,
+                                   Post::CORDEX_REPORT,            Post::DEVICE_REPORT};
+    const NetworkOperation::Type tags[] = {NetworkOperation::MOSFET, NetworkOperation::WAVLET,
+                                           NetworkOperation::NONE,
+                                           NetworkOperation::REGIONAL_LOCK_CHANGE};
+    for (const Post::Request kind : kinds) {
+        const QUrl url(QStringLiteral("https://cloud.example:8443/api/device/") +
+                       endpointName(kind));
+        for (const NetworkOperation::Type tag : tags) {
+            setUpDevices(devices);
+            // The reply answers a request of the current unit.
+            network.onGetMosfetFirmwareInfo();
+            network.onNetworkCommunicationResponse(tag, url, 200, body);
+            check(updatesStarted == 0);
+            network.onUserLogout();
+        }
+    }
+    // What the replies posted (timer restarts) is handled, not left queued.
+    QCoreApplication::sendPostedEvents();
+}
+
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    static QCoreApplication application(*argc, *argv);
     installConfiguration();
     return 0;
 }
@@ -62,5 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lookUp(QUrl(text, QUrl::StrictMode));
     lookUp(QUrl::fromEncoded(bytes));
     lookUp(QUrl(QStringLiteral("https://cloud.example/api/account/") + text, QUrl::TolerantMode));
+    deviceReplies(bytes);
+    accountReplies(bytes);
     return 0;
 }

@@ -485,7 +485,7 @@ void TestCloudSim::answersEveryKindByDefault_data()
     row("DEVICE_FIRMWARE_DOWNLOAD", {{"device_serial_number", "1"}, {"fv", "2.4"}}, 404, {"error"});
     row("DEVICE_UPGRADE_ACK", {{"device_serial_number", "1"}}, 200, {});
     row("FIRMWARE_DOWNLOAD_LOG", {{"id", "1"}, {"lrc", "00"}, {"status", "1"}}, 200, {});
-    row("REGISTRATION", {{"email", "n@example.com"}, {"pswd", "p"}}, 200, {});
+    row("REGISTRATION", {{"email", "n@example.com"}, {"pswd", "p"}}, 202, {});
     row("CORDEX_REPORT", {{"r_lsn", "5"}}, 200, {"link_id"});
     row("DEVICE_REPORT", {{"r_lsn", "5"}}, 201, {"statements_sn"});
     row("WAVLET_DEVICE_REPORT", {{"r_instance_id", "5"}}, 201, {"statements_sn"});
@@ -624,7 +624,11 @@ void TestCloudSim::writesAndReadsTheStationConfig()
     QCOMPARE(written.value("cloud/signatureHeader").toString(), QStringLiteral("X-Sig"));
     QCOMPARE(written.value("cloud/caCertificates").toString(), server->caPath());
     QCOMPARE(written.value("cloud_endpoints/LOGIN").toString(), QStringLiteral("sign_in"));
-    QCOMPARE(written.childGroups(), (QStringList{"cloud", "cloud_endpoints", "firmware", "links"}));
+    QCOMPARE(written.childGroups(),
+             (QStringList{"cloud", "cloud_endpoints", "firmware", "google", "links"}));
+    // Google's endpoints on the stand-in's own origin.
+    QVERIFY(written.value("google/tokenUrl").toString().endsWith(QLatin1String(CloudOAuth::tokenPath)));
+    QCOMPARE(written.value("google/clientId").toString(), QLatin1String(CloudOAuth::defaultClientId));
     const CloudSimConfig reread = CloudSimConfig::fromStationConfig(path);
     QCOMPARE(reread.endpoints, server->config().endpoints);
     QCOMPARE(reread.basePath, QStringLiteral("/api"));

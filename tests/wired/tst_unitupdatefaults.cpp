@@ -170,29 +170,32 @@ void TestUnitUpdateFaults::abort()
 void TestUnitUpdateFaults::refusedPackage_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("read-only file") << "read-only";
-    QTest::newRow("package of another family") << "pelvar";
-    QTest::newRow("not a package") << "garbage";
-    QTest::newRow("no path") << "";
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("missing file") << "missing" << true;
+    QTest::newRow("unreadable file") << "unreadable" << true;
+    QTest::newRow("package of another family") << "pelvar" << true;
+    QTest::newRow("not a package") << "garbage" << true;
+    QTest::newRow("no path") << "" << false;
 }
 
-// Nothing of the update starts: no status, no frame of the bootloader entry, and a missing
-// file is not made.
+// Nothing of the update starts: no frame of the bootloader entry, no progress, and a missing
+// file is not made. A file that names something is answered "init_failed" once, so that the
+// user hears of the refusal.
 void TestUnitUpdateFaults::refusedPackage()
 {
     QFETCH(QString, file);
+    QFETCH(bool, answered);
     UpdateScenario s(profileOf(MosfetKind::Orvik));
     const QByteArray body = UpdateScenario::image(8);
     QString path;
     if (file == QLatin1String("missing")) {
         path = s.dir.filePath(QStringLiteral("missing.bin"));
-    } else if (file == QLatin1String("read-only")) {
+    } else if (file == QLatin1String("unreadable")) {
         path = s.writePackage("Q3.6P", body);
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         QFile probe(path);
-        if (probe.open(QIODevice::ReadWrite))
-            QSKIP("this user may write to read-only files");
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this user may read unreadable files");
     } else if (file == QLatin1String("pelvar")) {
         path = s.writePackage("Z3.6P", body);
     } else if (file == QLatin1String("garbage")) {
@@ -207,10 +210,11 @@ void TestUnitUpdateFaults::refusedPackage()
     pause(400);
     for (int i = from; i < s.link->log.size(); ++i) {
         const QString& entry = s.link->log.at(i);
-        QVERIFY2(!entry.startsWith("upload ") && entry != "> R" && entry != "> 2 04" &&
-                     entry != "> c",
+        QVERIFY2((!entry.startsWith("upload ") || entry == "upload mosfet init_failed") &&
+                     entry != "> R" && entry != "> 2 04" && entry != "> c",
                  qPrintable(s.brief(from)));
     }
+    QCOMPARE(s.count(QStringLiteral("upload mosfet init_failed"), from), answered ? 1 : 0);
     if (file == QLatin1String("missing"))
         QVERIFY(!QFile::exists(path));
     QVERIFY(!s.link->devices.currentMosfet()->firmwareUpload.active);

@@ -31,6 +31,7 @@ private slots:
     void layoutChange();
     void newProgramDoesNotStart();
     void oversizedFileIsNotRead();
+    void readOnlyPackageIsInstalled();
 };
 
 void TestUnitUpdatePaths::lockFirmware_data()
@@ -139,6 +140,23 @@ void TestUnitUpdatePaths::oversizedFileIsNotRead()
     QTest::qWait(300);
     QCOMPARE(s.requests('c', from), 0);
     QCOMPARE(s.link->indexOf("upload mosfet init", from), -1);
+    QCOMPARE(s.count(QStringLiteral("upload mosfet init_failed"), from), 1);
+}
+
+// A package on a read-only medium is only read: it installs like any other.
+void TestUnitUpdatePaths::readOnlyPackageIsInstalled()
+{
+    UpdateScenario s(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
+    QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
+    const QByteArray body = UpdateScenario::image(6);
+    s.emulator.unit()->firmware.offer({body, QStringLiteral("3.6"), -1});
+    const QString path = s.writePackage("Q3.6P", body);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    const int from = s.link->log.size();
+    s.updateFromFile(path);
+    QCOMPARE(s.waitForEnd("mosfet", 20000, from), QStringLiteral("success"));
+    QCOMPARE(s.emulator.unit()->firmware.installedImage(), body);
+    QCOMPARE(s.count(QStringLiteral("upload mosfet init_failed"), from), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUnitUpdatePaths)

@@ -77,6 +77,9 @@ WiredLinkFixture::WiredLinkFixture(const QString& peerPortName)
                                       post.networkOperation == NetworkOperation::EXIT_REPORT
                                           ? QStringLiteral(" exit")
                                           : QString()));
+                         // No request queue here: the report counts as handed to the
+                         // transport at once.
+                         network.onPostHandedOver(post);
                      });
     QObject::connect(link, &OneWireQueueManager::updateSettingsData, link,
                      [this](const QString& reason, const QString& error) {

@@ -8,7 +8,7 @@ const char* const names[] = {
     "half_then_drop",  "drop_error_first",  "drop_error_after",  "connect_failure",
     "connect_failure_in_call", "missing_service", "null_service_object",
     "detail_discovery_error",  "missing_characteristic", "invalid_cccd",
-    "refused_write",   "mtu_limit",         "write_never_confirmed",
+    "refused_write",   "mtu_limit",         "write_never_confirmed", "scan_error",
 };
 
 } // namespace
@@ -17,7 +17,7 @@ const QList<BleFailureMode::Value>& allBleFailureModes()
 {
     static const QList<BleFailureMode::Value> modes = [] {
         QList<BleFailureMode::Value> list;
-        for (int mode = BleFailureMode::Silence; mode <= BleFailureMode::WriteNeverConfirmed;
+        for (int mode = BleFailureMode::Silence; mode <= BleFailureMode::ScanError;
              ++mode)
             list.append(BleFailureMode::Value(mode));
         return list;
@@ -27,7 +27,7 @@ const QList<BleFailureMode::Value>& allBleFailureModes()
 
 QString bleFailureModeName(BleFailureMode::Value mode)
 {
-    if (mode < 0 || mode > BleFailureMode::WriteNeverConfirmed)
+    if (mode < 0 || mode > BleFailureMode::ScanError)
         return QStringLiteral("none");
     return QString::fromLatin1(names[mode]);
 }

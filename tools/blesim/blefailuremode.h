@@ -36,6 +36,8 @@ struct BleFailureMode
         RefusedWrite,          // a write is refused with a service error
         MtuLimit,              // a write longer than MTU - 3 is refused
         WriteNeverConfirmed,   // a write with response is carried out but never confirmed
+        // A scan (target "scan"):
+        ScanError, // the scan fails as it starts (inside the call in process), no advert
     };
 };
 

@@ -11,6 +11,19 @@ void BleSimulator::addPeripheral(std::unique_ptr<SimPeripheral> peripheral)
     list.push_back(std::move(peripheral));
 }
 
+void BleSimulator::addAdvert(const SimAdvert& advert)
+{
+    extraAdverts.append(advert);
+}
+
+QList<SimAdvert> BleSimulator::adverts() const
+{
+    QList<SimAdvert> seen;
+    for (const auto& entry : list)
+        seen.append(entry->adverts());
+    return seen + extraAdverts;
+}
+
 SimPeripheral* BleSimulator::peripheral(const QString& address) const
 {
     for (const auto& entry : list)
@@ -46,11 +59,11 @@ void BleSimulator::closeLink(SimLink* link)
     }
 }
 
-void BleSimulator::dropAll()
+void BleSimulator::dropAll(bool errorFirst)
 {
     for (const auto& link : links)
         if (link->isConnected())
-            link->drop(true);
+            link->drop(errorFirst);
 }
 
 void BleSimulator::restart()

@@ -30,6 +30,12 @@ public:
     ~BleSimulator() override;
 
     void addPeripheral(std::unique_ptr<SimPeripheral> peripheral);
+    // An advert of a device that a scan sees but that cannot be connected here (families
+    // without a simulated link, an advert without a name, a second advert of an address).
+    void addAdvert(const SimAdvert& advert);
+    // What a scan sees, in order: every peripheral's adverts, then the adverts added.
+    QList<SimAdvert> adverts() const;
+    void clearAdverts() { extraAdverts.clear(); }
     SimPeripheral* peripheral(const QString& address) const;
     QList<SimPeripheral*> peripherals() const;
 
@@ -46,14 +52,15 @@ public:
     SimLink* openLink(std::function<void(const QJsonObject&)> deliver);
     void closeLink(SimLink* link);
     int linkCount() const { return int(links.size()); }
-    // Every connected link loses its connection.
-    void dropAll();
+    // Every connected link loses its connection (error, then disconnected; or the other way).
+    void dropAll(bool errorFirst = true);
     // Drops every link and restarts every peripheral's firmware.
     void restart();
 
 private:
     std::vector<std::unique_ptr<SimPeripheral>> list;
     std::vector<std::unique_ptr<SimLink>> links;
+    QList<SimAdvert> extraAdverts;
     BleFaultPlan plan;
     SimOperationLog operationLog;
     int interval = 15;

@@ -3,6 +3,7 @@
 #include "blesimmessage.h"
 #include "blesimulator.h"
 
+#include <QBluetoothDeviceDiscoveryAgent>
 #include <QJsonArray>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
@@ -95,14 +96,21 @@ void SimLink::handle(const QJsonObject& request)
 
 void SimLink::scan()
 {
-    scanning = true;
     log(QStringLiteral("scan"));
-    for (SimPeripheral* p : simulator.peripherals()) {
+    if (fault({BleFailureMode::ScanError}, {QStringLiteral("scan")})) {
+        send({{"op", "scan_error"},
+              {"code", int(QBluetoothDeviceDiscoveryAgent::PoweredOffError)}});
+        return;
+    }
+    scanning = true;
+    for (const SimAdvert& advert : simulator.adverts()) {
         QJsonArray uuids;
-        for (const QBluetoothUuid& uuid : p->advertisedUuids())
+        for (const QBluetoothUuid& uuid : advert.uuids)
             uuids.append(uuid.toString());
-        const QJsonObject device{
-            {"op", "device"}, {"address", p->address()}, {"name", p->name()}, {"uuids", uuids}};
+        const QJsonObject device{{"op", "device"},
+                                 {"address", advert.address},
+                                 {"name", advert.name},
+                                 {"uuids", uuids}};
         schedule(1, [this, device] {
             if (scanning)
                 send(device);
@@ -135,7 +143,10 @@ void SimLink::connectTo(const QString& address)
         peripheral = nullptr;
         return send(failed);
     }
-    if (!peripheral || planned) {
+    // A restarting peripheral answers the connect once it is back; one that never comes
+    // back fails it.
+    const int away = peripheral ? peripheral->awayFor() : 0;
+    if (!peripheral || planned || away == SimWriteOutcome::neverBack) {
         const bool unknown = !peripheral;
         peripheral = nullptr;
         schedule(1, [this, failed, unknown] {
@@ -159,7 +170,7 @@ void SimLink::connectTo(const QString& address)
         subscribed.clear();
         log(QStringLiteral("connected"));
         send({{"op", "connected"}});
-    });
+    }, qMax(0, away));
 }
 
 void SimLink::discoverServices()
@@ -308,6 +319,20 @@ void SimLink::write(const QJsonObject& request)
     const SimWriteOutcome outcome = peripheral->write(name, value);
     if (!outcome.malformed.isEmpty())
         log(QStringLiteral("malformed frame: %1").arg(outcome.malformed));
+    if (!outcome.note.isEmpty())
+        log(outcome.note);
+    if (outcome.restartMs != SimWriteOutcome::noRestart) {
+        // The write is carried out (and confirmed) before the firmware restarts.
+        schedule(packets, [this, at, confirm, written] {
+            if (at == generation && confirm)
+                send(written);
+        });
+        const int awayMs = outcome.restartMs;
+        return schedule(1, [this, at, awayMs] {
+            if (at == generation)
+                restartPeripheral(awayMs);
+        });
+    }
     QStringList keys{name};
     if (outcome.command >= 0)
         keys.prepend(commandKey(outcome.command));
@@ -463,6 +488,20 @@ void SimLink::drop(bool errorFirst)
     send(errorFirst ? error : lost);
     send(errorFirst ? lost : error);
     peripheral = nullptr;
+}
+
+void SimLink::restartPeripheral(int awayMs)
+{
+    if (!peripheral)
+        return;
+    log(QStringLiteral("peripheral restarts: link lost"));
+    ++generation;
+    connected = false;
+    subscribed.clear();
+    services.clear();
+    peripheral->setAwayFor(awayMs);
+    peripheral = nullptr;
+    send({{"op", "disconnected"}});
 }
 
 void SimLink::schedule(int packets, std::function<void()> action, int extraDelayMs)

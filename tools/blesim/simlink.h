@@ -27,6 +27,9 @@ public:
     bool isConnected() const { return peripheral != nullptr && connected; }
     // The connection is lost: the planned work is dropped, the station told.
     void drop(bool errorFirst);
+    // The peripheral's firmware restarts: the link is lost (disconnected, no error) and the
+    // peripheral is away for awayMs.
+    void restartPeripheral(int awayMs);
     QString name() const;
     // The station side is gone: nothing more is delivered.
     void detach();

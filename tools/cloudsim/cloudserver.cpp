@@ -147,6 +147,9 @@ void CloudServer::onRequestRead(CloudConnection* connection)
     record.url = QUrl(QStringLiteral("https://") + QString::fromLatin1(host.isEmpty() ? serverAddress().toString().toLatin1() : host)
                       + QString::fromUtf8(http.target));
     record.form = decodeForm(http.body);
+    // A page the browser asks for (the OAuth authorisation) carries its values in the query.
+    if (record.method == QLatin1String("GET"))
+        record.form = decodeForm(target.query(QUrl::FullyEncoded).toUtf8());
     const QByteArray authorization = record.header("Authorization");
     record.hasAuthorization = !authorization.isEmpty();
     if (authorization.startsWith("Bearer "))
@@ -154,6 +157,8 @@ void CloudServer::onRequestRead(CloudConnection* connection)
     record.signature = record.header(settings.signatureHeader.toLatin1());
     record.signatureValid = !record.signature.isEmpty() && record.signature == signatureOf(record.form);
     record.kind = settings.kindForEndpoint(target.fileName(QUrl::FullyDecoded));
+    if (record.kind.isEmpty())
+        record.kind = CloudOAuth::kindOf(record.path);
     record.receivedMs = clock.elapsed();
     record.openAtArrival = open.size();
     record.index = requests.append(record);
@@ -169,14 +174,20 @@ void CloudServer::onRequestRead(CloudConnection* connection)
         connection->cut();
         return;
     }
-    if (record.method != QLatin1String("POST") || record.kind.isEmpty()) {
-        connection->answer(record.method != QLatin1String("POST") ? 405 : 404,
+    // Google's endpoints are not the service's: the browser's page is a GET, and neither
+    // carries the service's signature.
+    const bool oauth = CloudOAuth::isOAuthKind(record.kind);
+    const bool methodAllowed = record.method == QLatin1String("POST")
+                               || (record.method == QLatin1String("GET")
+                                   && record.kind == QLatin1String("OAUTH_AUTHORIZE"));
+    if (!methodAllowed || record.kind.isEmpty()) {
+        connection->answer(!methodAllowed ? 405 : 404,
                            {{"Content-Type", "application/json"}},
                            errorBody(QStringLiteral("no_such_endpoint")));
         return;
     }
     const std::optional<CloudRule> rule = rules.take(record.kind);
-    if (rejectBadSignatures && !record.signatureValid) {
+    if (rejectBadSignatures && !record.signatureValid && !oauth) {
         connection->answer(403, {{"Content-Type", "application/json"}},
                            errorBody(QStringLiteral("bad_signature")));
         return;

@@ -1,5 +1,7 @@
 #include "cloudservice.h"
 
+#include "cloudproducerdata.h"
+
 #include <QJsonDocument>
 
 namespace {
@@ -116,6 +118,10 @@ bool CloudService::knowsEmail(const QString& email) const
 CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
                                  const QString& bearerToken)
 {
+    if (const std::optional<CloudAnswer> oauthAnswer = oauth.answer(kind, form))
+        return *oauthAnswer;
+    if (const std::optional<CloudAnswer> booked = book.answer(kind, form, user.tokenForm, tokens))
+        return *booked;
     if (kind == QLatin1String("LOGIN"))
         return login(form);
     if (kind == QLatin1String("ACCOUNT_EDIT"))
@@ -159,8 +165,7 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
     if (kind == QLatin1String("DEVICE_REPORT") || kind == QLatin1String("WAVLET_DEVICE_REPORT"))
         return json(201, QJsonObject{{QStringLiteral("statements_sn"), deviceStatements}});
     if (kind == QLatin1String("OEM_DATA"))
-        return json(200, QJsonObject{{QStringLiteral("server_send_time"), serverSendTime},
-                                     {QStringLiteral("oem"), producers}});
+        return producerDataAnswer(producers, serverSendTime, form);
     if (kind == QLatin1String("EMAIL_CHECK")) {
         const bool known = knowsEmail(valueOf(form, QStringLiteral("email")));
         const bool google = known && user.origin == QLatin1String("G");
@@ -170,11 +175,15 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
                                      {QStringLiteral("is_facebook"), false}});
     }
     if (kind == QLatin1String("NICK_CHECK")) {
+        if (const std::optional<CloudAnswer> booked = book.registrationAnswer(kind, form))
+            return *booked;
         const QString nick = valueOf(form, QStringLiteral("nick"));
         return json(200, QJsonObject{{QStringLiteral("nick_available"),
                                       !nick.isEmpty() && nick != user.nick}});
     }
     if (kind == QLatin1String("PASSWORD_RESET")) {
+        if (const std::optional<CloudAnswer> booked = book.registrationAnswer(kind, form))
+            return *booked;
         const bool known = knowsEmail(valueOf(form, QStringLiteral("email")));
         return json(200, QJsonObject{{QStringLiteral("email_passed"), known},
                                      {QStringLiteral("email_send"), known}});
@@ -183,6 +192,8 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
         const QString email = valueOf(form, QStringLiteral("email"));
         if (!user.acceptAnyEmail && email == user.email)
             return error(403, QStringLiteral("account_exists"));
+        if (const std::optional<CloudAnswer> booked = book.registrationAnswer(kind, form))
+            return *booked;
         return json(200, QJsonObject{{QStringLiteral("status"), QStringLiteral("registered")}});
     }
     if (kind == QLatin1String("ECOSYSTEM_DATA"))
@@ -227,6 +238,9 @@ CloudAnswer CloudService::accountEdit(const CloudForm& form, const QString& bear
 {
     if (bearerToken.isEmpty())
         return error(401, QStringLiteral("not_signed_in"));
+    if (const std::optional<CloudAnswer> booked =
+            book.editAnswer(form, bearerToken.toUtf8(), isTokenValid(bearerToken)))
+        return *booked;
     if (!isTokenValid(bearerToken))
         return error(410, QStringLiteral("token_expired"));
     bool changesPassword = false;

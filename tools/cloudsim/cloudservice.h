@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cloudaccount.h"
+#include "cloudaccountbook.h"
+#include "cloudoauth.h"
 #include "cloudscript.h"
 
 #include <QJsonArray>
@@ -48,6 +50,10 @@ public:
     CloudAnswer answer(const QString& kind, const CloudForm& form, const QString& bearerToken);
 
     CloudAccount& account() { return user; }
+    // The other accounts (LOGIN and EMAIL_CHECK for their e-mail addresses) and Google's
+    // OAuth endpoints (cloudaccountbook.h, cloudoauth.h).
+    CloudAccountBook& accounts() { return book; }
+    CloudOAuth& google() { return oauth; }
     // Tokens issued so far, oldest first; expireIssuedTokens() makes them all expired.
     QList<QByteArray> issuedTokens() const { return tokens; }
     void expireIssuedTokens();
@@ -87,6 +93,8 @@ private:
     bool knowsEmail(const QString& email) const;
 
     CloudAccount user;
+    CloudAccountBook book;
+    CloudOAuth oauth;
     QList<QByteArray> tokens;
     QSet<QByteArray> expired;
     QHash<QString, QList<CloudFirmwareRelease>> catalogues;

@@ -1,6 +1,7 @@
 #include "cloudsimconfig.h"
 
 #include "cloudkinds.h"
+#include "cloudoauth.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -120,6 +121,14 @@ QString CloudSimConfig::stationConfigText(const QString& baseAddress, const QStr
         const QString name = QLatin1String(kind.name);
         out << name << " = " << iniValue(endpoints.value(name)) << '\n';
     }
+    // Google's endpoints are played on the same origin.
+    const QString origin = baseAddress.endsWith(basePath) ? baseAddress.chopped(basePath.size())
+                                                          : baseAddress;
+    out << "\n[google]\n"
+        << "authorizationUrl = " << iniValue(origin + QLatin1String(CloudOAuth::authorizePath)) << '\n'
+        << "tokenUrl = " << iniValue(origin + QLatin1String(CloudOAuth::tokenPath)) << '\n'
+        << "clientId = " << iniValue(QLatin1String(CloudOAuth::defaultClientId)) << '\n'
+        << "clientSecret = " << iniValue(QLatin1String(CloudOAuth::defaultClientSecret)) << '\n';
     out.flush();
     return text;
 }
@@ -132,7 +141,8 @@ QString withoutCloudGroups(const QString& iniText)
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
             const QString group = trimmed.mid(1, trimmed.size() - 2).trimmed();
-            skipping = group == QLatin1String("cloud") || group == QLatin1String("cloud_endpoints");
+            skipping = group == QLatin1String("cloud") || group == QLatin1String("cloud_endpoints")
+                       || group == QLatin1String("google");
         }
         if (!skipping)
             kept.append(line);

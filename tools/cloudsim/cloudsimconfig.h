@@ -25,7 +25,7 @@
 // A request's URL is baseAddress + prefix + endpoint name. The server picks the kind of a
 // request by the last segment of its path alone (so a request re-sent to another host with
 // another leading path is still recognised).
-// The INI text without its [cloud] and [cloud_endpoints] groups.
+// The INI text without its [cloud], [cloud_endpoints] and [google] groups.
 QString withoutCloudGroups(const QString& iniText);
 
 struct CloudSimConfig
@@ -42,8 +42,8 @@ struct CloudSimConfig
     // Prefix and endpoint name of a kind: what follows the base address in its URL.
     QString pathOf(const QString& kind) const;
 
-    // The [cloud] and [cloud_endpoints] groups as INI text. caPath may be empty (then no
-    // caCertificates line).
+    // The [cloud], [cloud_endpoints] and [google] groups (Google's endpoints on the stand-in's
+    // own origin, cloudoauth.h) as INI text. caPath may be empty (then no caCertificates line).
     QString stationConfigText(const QString& baseAddress, const QString& caPath) const;
     // The signature of a decoded form under signingSecret: the SHA-256 (lower-case hex) of the
     // pairs "key=value" joined by '&', then '&' and the secret; of the secret alone for no pairs.

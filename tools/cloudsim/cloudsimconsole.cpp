@@ -1,5 +1,6 @@
 #include "cloudsimconsole.h"
 
+#include "cloudfirmwarerelease.h"
 #include "cloudkinds.h"
 #include "cloudserver.h"
 
@@ -24,12 +25,18 @@ const char* CloudSimConsole::help()
 {
     return "Commands, one a line:\n"
            "  fail KIND MODE [OCCURRENCE [TIMES]] [delay=MS] [status=N] [key=NAME]\n"
-           "      KIND is a request kind (LOGIN, FEEDBACK, ...) or * for every kind;\n"
+           "      KIND is a request kind (LOGIN, FEEDBACK, ...), OAUTH_AUTHORIZE or\n"
+           "      OAUTH_TOKEN (Google's endpoints), or * for every kind;\n"
            "      MODE a failure mode (see modes), or \"status N\" for status_N;\n"
            "      OCCURRENCE counts from now (1 = the next), TIMES -1 = every one.\n"
            "  answer KIND STATUS [BODY]   the next request of KIND gets this answer\n"
+           "  release FAMILY VERSION PACKAGE-FILE IMAGE-FILE [force]\n"
+           "      offer a package (made by velda-package) in the unit, wavlet, cordex or\n"
+           "      kestro catalogue, with the image's block checksums\n"
            "  clear      drop every scripted rule\n"
            "  expire     make every token issued so far expired\n"
+           "  accounts   list the booked accounts (registered ones included)\n"
+           "  activate EMAIL   let a registered account sign in\n"
            "  log        list the requests so far (verbose: with headers and bodies)\n"
            "  modes      list the failure modes\n"
            "  kinds      list the request kinds and their paths\n"
@@ -89,6 +96,13 @@ QString CloudSimConsole::run(const QString& command)
         server.expireIssuedTokens();
         return QStringLiteral("%1 token(s) expired").arg(server.issuedTokens().size());
     }
+    if (verb == QLatin1String("accounts"))
+        return server.service().accounts().describe();
+    if (verb == QLatin1String("activate") && words.size() == 1) {
+        return server.service().accounts().activate(words.first())
+                   ? words.first() + QStringLiteral(" activated")
+                   : QStringLiteral("no booked account ") + words.first();
+    }
     if (verb == QLatin1String("log")) {
         QStringList lines;
         for (const CloudRequestRecord& record : server.log().entries())
@@ -112,7 +126,7 @@ QString CloudSimConsole::run(const QString& command)
         return lines.join(QLatin1Char('\n'));
     }
     const auto knownKind = [](const QString& kind) {
-        return kind == QLatin1String("*") || cloudRequestKind(kind);
+        return kind == QLatin1String("*") || cloudRequestKind(kind) || CloudOAuth::isOAuthKind(kind);
     };
     if (verb == QLatin1String("fail") && words.size() >= 2) {
         const QString kind = words.takeFirst();
@@ -158,6 +172,8 @@ QString CloudSimConsole::run(const QString& command)
             .arg(rule.occurrence)
             .arg(rule.times);
     }
+    if (verb == QLatin1String("release"))
+        return addReleaseFromFiles(server.service(), words);
     if (verb == QLatin1String("answer") && words.size() >= 2) {
         const QString kind = words.takeFirst();
         if (!knownKind(kind))

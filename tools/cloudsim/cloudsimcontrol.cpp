@@ -7,7 +7,7 @@ namespace {
 
 bool knownKind(const QString& kind)
 {
-    return kind == QLatin1String("*") || cloudRequestKind(kind);
+    return kind == QLatin1String("*") || cloudRequestKind(kind) || CloudOAuth::isOAuthKind(kind);
 }
 
 } // namespace

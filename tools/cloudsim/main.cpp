@@ -72,6 +72,8 @@ int main(int argc, char* argv[])
     if (parser.isSet(emailOption)) {
         server.account().email = parser.value(emailOption);
         server.account().acceptAnyEmail = false;
+        // Google's sign-in page signs in the same address.
+        server.service().google().email = parser.value(emailOption);
     }
     if (parser.isSet(passwordOption))
         server.account().password = parser.value(passwordOption);

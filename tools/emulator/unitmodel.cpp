@@ -1,6 +1,7 @@
 #include "unitmodel.h"
 
 #include "devicekinds.h"
+#include "sensorencoding.h"
 #include "sensorlayout.h"
 
 namespace {
@@ -96,7 +97,7 @@ Answer UnitModel::handle(const Frame& request, qint64 nowNs, bool fastLink)
     default:
         break;
     }
-    return bootloader ? handleBootloader(request, nowNs, ms) : handleProgram(request, ms);
+    return bootloader ? handleBootloader(request, nowNs, ms) : handleProgram(request, nowNs, ms);
 }
 
 Answer UnitModel::answerPin(const QByteArray& payload, int ms)
@@ -107,7 +108,7 @@ Answer UnitModel::answerPin(const QByteArray& payload, int ms)
     return Answer::with(pinOk ? QByteArrayLiteral("OK") : QByteArrayLiteral("ER"), ms);
 }
 
-Answer UnitModel::handleProgram(const Frame& request, int ms)
+Answer UnitModel::handleProgram(const Frame& request, qint64 nowNs, int ms)
 {
     if (request.letter == 'Y')
         return Answer::with(QByteArray(1, '\0'), ms);
@@ -115,7 +116,7 @@ Answer UnitModel::handleProgram(const Frame& request, int ms)
         return Answer::silent();
     switch (request.letter) {
     case 'A':
-        return Answer::with(profile.sensorReply, ms);
+        return Answer::with(sensorReplyAt(nowNs), ms);
     case 'I':
     case 'U':
         return startWriting(request, ms);
@@ -150,6 +151,25 @@ int UnitModel::sensor(const QString& name) const
 
 bool UnitModel::setSensor(const QString& name, int value)
 {
-    const auto field = sensorField(profile, name);
-    return field && field->write(profile.sensorReply, value);
+    if (const auto field = sensorField(profile, name))
+        return field->write(profile.sensorReply, value);
+    if (!SensorEncoding::hasKey(profile.kind, profile.variant, name))
+        return false;
+    TriggerModel& trigger = sensorModel.trigger;
+    if (trigger.inUse() && name == QLatin1String("adc_trig_overexposed")) {
+        if (value != 0 && value != 1)
+            return false;
+        trigger.setSaturated(value == 1);
+        return true;
+    }
+    if (!SensorEncoding::write(profile.kind, profile.variant, profile.sensorReply, name, value))
+        return false;
+    if (SensorModel::isTriggerKey(name))
+        trigger.release();
+    return true;
+}
+
+int UnitModel::reading(const QString& key, qint64 nowNs)
+{
+    return SensorEncoding::read(profile.kind, profile.variant, sensorReplyAt(nowNs), key);
 }

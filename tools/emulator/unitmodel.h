@@ -3,6 +3,7 @@
 #include "answer.h"
 #include "firmwarestore.h"
 #include "framecodec.h"
+#include "sensormodel.h"
 #include "unitprofile.h"
 
 // A unit's firmware on the adapter's line: its program (identity, fast mode, sensors, the
@@ -56,12 +57,21 @@ public:
     // layout lacks.
     int sensor(const QString& name) const;
     // Changes the field in every sensor reply from now on; false for a name that the unit's
-    // layout lacks or a value that does not fit the field.
+    // layout lacks or a value that does not fit the field. A station key ("adc_trig",
+    // "digit_trig_1", "adc_temp", ... see sensorencoding.h) sets that reading instead; a
+    // trigger key given while the trigger model is in use ends the model (its saturation flag
+    // only sets the model's saturation).
     bool setSensor(const QString& name, int value);
+    // The moving parts of the sensors (the trigger).
+    SensorModel& sensors() { return sensorModel; }
+    // The sensor reply as the unit would send it at nowNs, and one station key of it (-1 for a
+    // key the family lacks).
+    QByteArray sensorReplyAt(qint64 nowNs) { return sensorModel.reply(profile, eeprom, nowNs); }
+    int reading(const QString& key, qint64 nowNs);
 
 private:
     void powerUp(quint8 mode, qint64 atNs);
-    Answer handleProgram(const Frame& request, int ms);
+    Answer handleProgram(const Frame& request, qint64 nowNs, int ms);
     Answer handleBootloader(const Frame& request, qint64 nowNs, int ms);
     Answer answerPin(const QByteArray& payload, int ms);
     // Settings image commands (unitimage.cpp).
@@ -77,6 +87,7 @@ private:
     void finishUpload(qint64 nowNs);
 
     QByteArray eeprom;
+    SensorModel sensorModel;
     QByteArray factory;
     bool bootloader = false;
     bool fast = false;

@@ -19,6 +19,9 @@ public:
     bool isActive() const override { return active; }
     QList<QBluetoothDeviceInfo> discoveredDevices() const override { return devices; }
     QString errorString() const override { return lastError; }
+    // The simulated scan ends once every advert has gone out; the timeout is only kept.
+    void setLowEnergyDiscoveryTimeout(int ms) override { timeoutMs = ms; }
+    int lowEnergyDiscoveryTimeout() const override { return timeoutMs; }
 
 private:
     void onReceived(const QJsonObject& event);
@@ -29,4 +32,5 @@ private:
     bool active = false;
     QList<QBluetoothDeviceInfo> devices;
     QString lastError;
+    int timeoutMs = 40000;
 };

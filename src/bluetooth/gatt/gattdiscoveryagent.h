@@ -19,6 +19,9 @@ public:
     virtual bool isActive() const = 0;
     virtual QList<QBluetoothDeviceInfo> discoveredDevices() const = 0;
     virtual QString errorString() const = 0;
+    // How long a Bluetooth LE scan runs before it finishes by itself.
+    virtual void setLowEnergyDiscoveryTimeout(int ms) = 0;
+    virtual int lowEnergyDiscoveryTimeout() const = 0;
 
 signals:
     void deviceDiscovered(QBluetoothDeviceInfo info);

@@ -43,3 +43,13 @@ QString QtGattDiscoveryAgent::errorString() const
 {
     return agent->errorString();
 }
+
+void QtGattDiscoveryAgent::setLowEnergyDiscoveryTimeout(int ms)
+{
+    agent->setLowEnergyDiscoveryTimeout(ms);
+}
+
+int QtGattDiscoveryAgent::lowEnergyDiscoveryTimeout() const
+{
+    return agent->lowEnergyDiscoveryTimeout();
+}

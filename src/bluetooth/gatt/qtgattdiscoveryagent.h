@@ -15,6 +15,8 @@ public:
     bool isActive() const override;
     QList<QBluetoothDeviceInfo> discoveredDevices() const override;
     QString errorString() const override;
+    void setLowEnergyDiscoveryTimeout(int ms) override;
+    int lowEnergyDiscoveryTimeout() const override;
 
 private:
     QBluetoothDeviceDiscoveryAgent* const agent;

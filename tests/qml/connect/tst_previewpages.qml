@@ -16,6 +16,9 @@ Item {
             resetBluetooth()
             createScreen()
             choosePage = part("choosedevice")
+            // The page as it opens where devices cannot be added; the main screen offers them.
+            verify(choosePage.enableAddDevice)
+            choosePage.enableAddDevice = false
         }
 
         function cleanup() {

@@ -15,6 +15,8 @@ Item {
         function test_refusedWhileUnitConnected() {
             createScreen()
             choosePage = part("choosedevice")
+            // The page where devices cannot be added opens on the preview choice.
+            choosePage.enableAddDevice = false
             emulator.plugUnit("orvik_v3", "expert")
             app.userAccount.skipRegistrationRequest()
             tryVerify(function() { return deviceController.isMosfetConnected() }, 30000)

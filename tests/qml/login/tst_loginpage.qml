@@ -149,6 +149,226 @@ Item {
             compare(findChild(page, "account_password").text, "")
         }
 
+
+        function test_reactions_data() {
+            return [
+                { tag: "registration success", emit: function () { app.userAccount.registrationSuccess() },
+                  text: "account_registration_result_success", shows: "mainPage" },
+                { tag: "registration -1", emit: function () { app.userAccount.registrationFailure(-1) },
+                  text: "networkConnection_result_failed_noConnection" },
+                { tag: "registration 403", emit: function () { app.userAccount.registrationFailure(403) },
+                  text: "account_registration_result_failed_alreadyExists" },
+                { tag: "registration 409", emit: function () { app.userAccount.registrationFailure(409) },
+                  text: "account_registration_result_failed_activationEmailSent" },
+                { tag: "registration other", emit: function () { app.userAccount.registrationFailure(500) },
+                  text: "networkConnection_result_failed_serverIssue" },
+                { tag: "reset success", emit: function () { app.userAccount.resetPasswordSuccess(false, true) },
+                  text: "account_resetPassword_result_success", button: "misc_ok", shows: "mainPage" },
+                { tag: "Facebook reset success",
+                  emit: function () { app.userAccount.resetPasswordSuccess(true, false) },
+                  text: "account_resetFacebookPassword_result_success", button: "misc_ok",
+                  shows: "mainPage" },
+                { tag: "reset failed 0", emit: function () { app.userAccount.resetPasswordFailed(0) },
+                  text: "account_resetPassword_result_failed" },
+                { tag: "reset failed 1", emit: function () { app.userAccount.resetPasswordFailed(1) },
+                  text: "account_resetPassword_subtitle" },
+                { tag: "reset failed 2", emit: function () { app.userAccount.resetPasswordFailed(2) },
+                  text: "account_resetFacebookPassword_result_failed", shows: "mainPage" },
+                { tag: "unexpected error", emit: function () { app.userAccount.unexpectedError() },
+                  text: "networkConnection_result_failed_serverIssue" },
+                { tag: "nick occupied", emit: function () { app.userAccount.nickOccupied() },
+                  text: "account_validation_nickname_occupied" },
+                { tag: "nick request", emit: function () { app.userAccount.setNickRequest() },
+                  text: "", shows: "nickRegistrationPage" },
+            ]
+        }
+
+        // Each answer from a sub-page other than the sign-in form.
+        function test_reactions(data) {
+            mouseClick(findChild(page, "account_forgotPassword"))
+            showSpy.clear()
+            data.emit()
+            if (data.text === "") {
+                compare(showSpy.count, 0)
+            } else {
+                compare(showSpy.count, 1)
+                compare(showSpy.signalArguments[0][0], "error")
+                compare(showSpy.signalArguments[0][1], data.text)
+                compare(showSpy.signalArguments[0][2], data.button !== undefined ? data.button : "misc_close")
+                compare(showSpy.signalArguments[0][3], "none")
+            }
+            compare(visibleSubPages(), [data.shows !== undefined ? data.shows : "restorePasswordPage"])
+        }
+
+        function fillRegistration(fields) {
+            const register = findChild(page, "registerPage")
+            findChild(register, "misc_email").text = fields.email
+            findChild(register, "account_nameSurname").text = fields.name
+            findChild(register, "account_nickname").text = fields.nick
+            findChild(register, "account_password").text = fields.password
+            findChild(register, "account_confirmPassword").text = fields.confirmation
+            return register
+        }
+
+        function test_registerValidation_data() {
+            const good = { email: "new.pilot@example.org", name: "Ann Lee", nick: "ann",
+                           password: "12345", confirmation: "12345" }
+            function with_(changes) {
+                const fields = Object.assign({}, good)
+                return Object.assign(fields, changes)
+            }
+            return [
+                { tag: "empty e-mail", fields: with_({ email: "" }), text: "account_validation_invalidEmail" },
+                { tag: "e-mail without domain", fields: with_({ email: "ann@example" }),
+                  text: "account_validation_invalidEmail" },
+                { tag: "e-mail and name both bad", fields: with_({ email: "a b@x.org", name: "" }),
+                  text: "account_validation_invalidEmail" },
+                { tag: "name of 3", fields: with_({ name: "Ann" }), text: "account_validation_name_tooShort" },
+                { tag: "nick of 2", fields: with_({ nick: "an" }), text: "account_validation_nick_tooShort" },
+                { tag: "no confirmation", fields: with_({ confirmation: "" }),
+                  text: "account_validation_password_tooShort" },
+                { tag: "different", fields: with_({ confirmation: "12346" }),
+                  text: "account_validation_password_notEqual" },
+                { tag: "short and different", fields: with_({ password: "1234", confirmation: "123" }),
+                  text: "account_validation_password_notEqual" },
+                { tag: "password of 4", fields: with_({ password: "1234", confirmation: "1234" }),
+                  text: "account_validation_password_tooShort" },
+                { tag: "quoted local part", fields: with_({ email: "\"a b\"@example.org" }), text: "" },
+                { tag: "valid", fields: good, text: "" },
+            ]
+        }
+
+        function test_registerValidation(data) {
+            mouseClick(findChild(page, "account_noAccount"))
+            const register = fillRegistration(data.fields)
+            const invalid = createTemporaryObject(spyComponent, testCase,
+                                                  { target: register, signalName: "invalidUserData" })
+            const approved = createTemporaryObject(spyComponent, testCase,
+                                                   { target: register, signalName: "registerButtonClicked" })
+            showSpy.clear()
+            const nickChecks = cloud.requestCount("NICK_CHECK")
+            const registrations = cloud.requestCount("REGISTRATION")
+            mouseClick(findChild(register, "account_register"))
+            if (data.text === "") {
+                compare(invalid.count, 0)
+                compare(approved.count, 1)
+                compare(showSpy.count, 0)
+                // The values are kept for the registration; the unticked serial box hides it.
+                compare(page.registration.email, data.fields.email)
+                compare(page.registration.nick, data.fields.nick)
+                compare(page.registration.statsAgreement, true)
+                compare(page.registration.hideSerialNumber, true)
+            } else {
+                compare(approved.count, 0)
+                compare(invalid.count, 1)
+                compare(showSpy.count, 1)
+                compare(showSpy.signalArguments[0][1], data.text)
+            }
+            if (data.text === "") {
+                // A valid form goes on to the nick check (the registration's first step).
+                tryVerify(function () { return cloud.requestCount("NICK_CHECK") === nickChecks + 1 },
+                          20000, "the nick check is sent")
+                compare(cloud.requests("NICK_CHECK")[nickChecks].fields.nick, data.fields.nick)
+            } else {
+                compare(cloud.requestCount("NICK_CHECK"), nickChecks)
+                compare(cloud.requestCount("REGISTRATION"), registrations)
+            }
+        }
+
+        Component { id: spyComponent; SignalSpy {} }
+
+        function test_registerFieldsAndBoxes() {
+            const register = findChild(page, "registerPage")
+            compare(findChild(findChild(register, "misc_email"), "textField").maximumLength, 250)
+            for (const name of ["account_nameSurname", "account_nickname", "account_password",
+                                "account_confirmPassword"])
+                compare(findChild(findChild(register, name), "textField").maximumLength, 40)
+            compare(findChild(findChild(register, "account_password"), "textField").echoMode,
+                    TextInput.Password)
+            compare(findChild(register, "privacyPreferences_shareStatistics").checked, true)
+            const serial = findChild(register, "privacyPreferences_hideSerialNumber")
+            compare(serial.checked, false)
+            compare(register.hideSerialNumber, true)
+            serial.checked = true
+            compare(register.hideSerialNumber, false)
+        }
+
+        function test_nickPageKeepsItsValuesUnchecked() {
+            app.userAccount.setNickRequest()
+            const nickPage = findChild(page, "nickRegistrationPage")
+            verify(nickPage.visible)
+            findChild(nickPage, "account_nickname").text = "ab"
+            findChild(nickPage, "privacyPreferences_shareStatistics").checked = false
+            mouseClick(findChild(nickPage, "misc_confirm"))
+            compare(page.registration.nick, "ab")
+            compare(page.registration.statsAgreement, false)
+            compare(page.registration.hideSerialNumber, true)
+            compare(showSpy.count, 0)
+        }
+
+        function test_emailFieldsEmptiedWhenLeft_data() {
+            return [
+                { tag: "password reset", item: "account_forgotPassword", shows: "restorePasswordPage",
+                  button: "misc_confirm" },
+                { tag: "Facebook", item: "facebookLogin", shows: "facebookPage", button: "misc_send" },
+            ]
+        }
+
+        function test_emailFieldsEmptiedWhenLeft(data) {
+            mouseClick(findChild(page, data.item))
+            const subPage = findChild(page, data.shows)
+            const email = findChild(subPage, "misc_email")
+            compare(findChild(email, "textField").maximumLength, 40)
+            verify(findChild(subPage, data.button) !== null)
+            email.text = "someone@example.org"
+            hideSpy.clear()
+            mouseClick(findChild(subPage, data.button))
+            compare(hideSpy.count, 1)
+            mouseClick(findChild(subPage, "misc_back"))
+            compare(email.text, "")
+        }
+
+        function test_licensePopup() {
+            const accepted = createTemporaryObject(spyComponent, testCase,
+                                                   { target: page, signalName: "licenseAccepted" })
+            const refused = createTemporaryObject(spyComponent, testCase,
+                                                  { target: page, signalName: "licenseNotAccepted" })
+            const popup = page.licensePopup
+            verify(!popup.opened)
+            page.openLicensePopup()
+            tryVerify(function () { return popup.opened })
+            page.openLicensePopup()
+            const privacy = findChild(popup.contentItem, "privacyPreferences_privacyPolicy")
+            const license = findChild(popup.contentItem, "velda_license_agreement")
+            verify(!privacy.checked && !license.checked)
+            compare(privacy.text, "privacyPreferences_privacyPolicy")
+            compare(license.text, "velda_license_agreement")
+            const buttons = findChild(popup.contentItem, "licensePopupButtons")
+            const accept = findChild(buttons, "accept")
+            const exit = findChild(buttons, "cancel")
+            compare(accept.text, "misc_accept")
+            compare(exit.text, "misc_exit")
+            // Neither Escape nor a press outside closes it.
+            keyClick(Qt.Key_Escape)
+            mouseClick(host, 5, 5)
+            verify(popup.opened)
+            // Exit reports the refusal and leaves the popup open.
+            mouseClick(exit)
+            compare(refused.count, 1)
+            verify(popup.opened)
+            // One box is not enough.
+            mouseClick(privacy)
+            verify(privacy.checked)
+            verify(!accept.active)
+            mouseClick(accept)
+            compare(accepted.count, 0)
+            mouseClick(license)
+            verify(accept.active)
+            mouseClick(accept)
+            compare(accepted.count, 1)
+            tryVerify(function () { return !popup.visible })
+        }
+
         // In the main window the login page's messages go to its own bar.
         function test_barInTheMainWindow() {
             const mainWindow = create("qrc:/MainWindow.qml")

@@ -106,11 +106,15 @@ Item {
             statistics.electricalVisibility = true
             verify(bar.visible)
 
+            // The page scrolls to the group (animated); the bar follows the group in view.
+            tryVerify(function() {
+                return statistics.flickable.contentHeight > statistics.flickable.height
+            }, 2000)
             clickRight(bar)
-            compare(statistics.currentPage, "electrical")
+            tryCompare(statistics, "currentPage", "electrical")
             compare(bar.currentSelection, "electrical")
             statistics.setPage("airsoft")
-            compare(bar.currentSelection, "airsoft")
+            tryCompare(bar, "currentSelection", "airsoft")
 
             showPage("dashboard")
             verify(!bar.visible)
@@ -128,6 +132,10 @@ Item {
             tryCompare(bar, "y", 0)
             clickRight(bar)
             compare(page("diagnostics").selectedPage, "all")
+            // The switch to "all" offers the modal notice on the list of every code.
+            tryCompare(page("diagnostics").warningPopup, "opened", true)
+            page("diagnostics").warningPopup.close()
+            tryCompare(page("diagnostics").warningPopup, "visible", false)
             clickLeft(bar)
             compare(page("diagnostics").selectedPage, "current")
             showPage("trigger")
@@ -184,6 +192,14 @@ Item {
             showPage("dashboard")
             details.setPage("availableFirmwareListPage")
             showPage("device_details")
+            verify(!bar.visible)
+            // Over the unit's list while its Tallo-ready list has entries.
+            startPreview("expert")
+            deviceController.onUpdateAvailableFirmware("mosfet", [
+                { firmware_version: "4.1" }, { firmware_version: "3.5-01", version: 2 }])
+            screen.deviceDropdownMenu.selectDeviceFromList("mosfet")
+            showPage("device_details")
+            details.setPage("availableFirmwareListPage")
             verify(bar.visible)
             clickRight(bar)
             compare(details.firmwareType, "talloReady")

@@ -135,8 +135,6 @@ Item {
                   to: "preferences" },
                 { tag: "device firmware list", page: "device_details",
                   sub: "availableFirmwareListPage", to: "device_details", toSub: "detailsPage" },
-                { tag: "ecosystem item", page: "ecosystem", sub: "itemDetailsPage",
-                  to: "ecosystem", toSub: "mainPage", title: "ecosystem_list_title" },
                 { tag: "ecosystem register", page: "ecosystem", sub: "registerPage",
                   to: "ecosystem", toSub: "mainPage", title: "ecosystem_list_title" },
                 { tag: "ecosystem list", page: "ecosystem", sub: "mainPage", to: "preferences" }
@@ -155,6 +153,9 @@ Item {
 
             var back = part("topToolbarBackButton")
             verify(back.visible)
+            // The bars below the toolbar are placed at the next frame; until then a shown bar
+            // lies over the toolbar.
+            waitForRendering(screen)
             mouseClick(back)
 
             compare(screen.pageGroup.currentPage, data.to)
@@ -291,7 +292,7 @@ Item {
                   signal: "goToCordexAvailableFirmwareList", to: "cordex_details",
                   sub: "availableFirmwareListPage" },
                 { tag: "dashboard addDeviceButtonClicked", from: "dashboard",
-                  signal: "addDeviceButtonClicked", to: "choosedevice", sub: "previewDevice" },
+                  signal: "addDeviceButtonClicked", to: "choosedevice", sub: "addDevice" },
                 { tag: "device details disconnect", from: "device_details",
                   signal: "returnToDashboardRequested", arg: "disconnect_request",
                   to: "dashboard" }

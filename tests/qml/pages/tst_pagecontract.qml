@@ -58,7 +58,7 @@ TestCase {
               signals: ["logoutButton", "accountButton", "helpButton", "aboutButton",
                         "feedbackButton", "licenseButton", "privacyButton", "languageButton",
                         "ecosystemButton"] },
-            { tag: "report", file: "ReportPage.qml", menu: false, properties: { deviceName: "" },
+            { tag: "report", file: "ReportPage.qml", menu: false, properties: { deviceName: "VUZ" },
               functions: [], signals: ["closePage"] },
             { tag: "account", file: "AccountPage.qml", menu: false, properties: {},
               functions: ["editRequest"],
@@ -188,7 +188,7 @@ TestCase {
             { tag: "privacy", file: "PrivacyPage.qml", initial: "",
               pages: ["main", "privacy_policy"], reports: "none" },
             { tag: "ecosystem", file: "EcosystemPage.qml", initial: "",
-              pages: ["mainPage", "itemDetailsPage", "registerPage"], reports: "none" }
+              pages: ["mainPage", "registerPage"], reports: "none" }
         ]
     }
 
@@ -230,15 +230,18 @@ TestCase {
     function test_statisticsSection() {
         var group = createTemporaryObject(groupComponent, testCase)
         var page = createPage("StatisticsPage.qml", group)
+        group.currentPage = "statistics"
         var spy = createTemporaryObject(spyComponent, testCase,
                                         { target: page, signalName: "currentPageChanged" })
+        // The group in view follows the (animated) scroll to the group asked for.
+        tryVerify(function() { return page.flickable.contentHeight > page.flickable.height }, 2000)
         page.setPage("electrical")
-        compare(page.currentPage, "electrical")
+        tryCompare(page, "currentPage", "electrical")
         compare(spy.count, 1)
         page.setPage("elsewhere")
         compare(page.currentPage, "electrical")
         page.setPage("airsoft")
-        compare(page.currentPage, "airsoft")
+        tryCompare(page, "currentPage", "airsoft")
         compare(spy.count, 2)
         page.destroy()
     }

@@ -2,6 +2,7 @@
 
 #include "applicationobjects.h"
 #include "devicekinds.h"
+#include "qmlscanbackend.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
@@ -21,8 +22,9 @@ int typeIdOf(const QString& deviceType)
 
 } // namespace
 
-QmlBluetoothDevices::QmlBluetoothDevices(ApplicationObjects& objects, QObject* parent)
-    : QObject(parent), objects(objects)
+QmlBluetoothDevices::QmlBluetoothDevices(ApplicationObjects& objects, QmlScanBackend& radio,
+                                         QObject* parent)
+    : QObject(parent), objects(objects), radio(radio)
 {
     DiscoveredDevicesListManager* list = objects.application().discoveredDevicesListManager();
     list->setPairedDeviceStore(&store);
@@ -67,14 +69,14 @@ void QmlBluetoothDevices::clearLog()
 void QmlBluetoothDevices::find(const QString& deviceType, const QString& name,
                                const QString& address)
 {
-    QBluetoothDeviceInfo device(QBluetoothAddress(address), name, 0);
-    device.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
-    objects.application().discoveredDevicesListManager()->onDeviceDiscovered(deviceType, device);
+    if (radio.agent())
+        radio.agent()->advertise(deviceType, name, address);
 }
 
 void QmlBluetoothDevices::finishScan()
 {
-    objects.application().discoveredDevicesListManager()->onDevicesDiscoveryFinished();
+    if (radio.agent())
+        radio.agent()->finish();
 }
 
 bool QmlBluetoothDevices::remember(const QString& deviceType, const QString& name,
@@ -99,18 +101,44 @@ void QmlBluetoothDevices::forgetAll()
     store.clear();
 }
 
+BleDevice* QmlBluetoothDevices::record(const QString& deviceType) const
+{
+    DeviceManager& devices = objects.devices();
+    if (deviceType == QLatin1String("wavlet"))
+        return &devices.wavletBleDevice();
+    if (deviceType == QLatin1String("tallo"))
+        return &devices.talloBleDevice();
+    if (deviceType == QLatin1String("orvbt"))
+        return &devices.orvBtBleDevice();
+    return nullptr;
+}
+
 void QmlBluetoothDevices::report(const QString& deviceType, const QString& state,
                                  const QString& data)
 {
-    DeviceManager& devices = objects.devices();
-    BleDevice* record = nullptr;
-    if (deviceType == QLatin1String("wavlet"))
-        record = &devices.wavletBleDevice();
-    else if (deviceType == QLatin1String("tallo"))
-        record = &devices.talloBleDevice();
-    else if (deviceType == QLatin1String("orvbt"))
-        record = &devices.orvBtBleDevice();
-    if (record)
-        record->connected = state == QLatin1String("connected");
+    // A family reports "connected" once its device has proved the PIN.
+    if (BleDevice* device = record(deviceType)) {
+        device->connected = state == QLatin1String("connected");
+        device->pinAccepted = device->connected;
+    }
     objects.ble().onUpdateDeviceState(deviceType, state, data);
+}
+
+bool QmlBluetoothDevices::setRecord(const QString& deviceType, const QVariantMap& fields)
+{
+    BleDevice* device = record(deviceType);
+    if (!device)
+        return false;
+    if (fields.contains(QStringLiteral("serialNumber")))
+        device->serialNumber = fields.value(QStringLiteral("serialNumber")).toString();
+    if (fields.contains(QStringLiteral("address")))
+        device->address = fields.value(QStringLiteral("address")).toString();
+    if (fields.contains(QStringLiteral("version")))
+        device->firmware.applicationVersion =
+            FirmwareVersion(fields.value(QStringLiteral("version")).toString());
+    if (fields.contains(QStringLiteral("inBootloader")))
+        device->firmware.inBootloader = fields.value(QStringLiteral("inBootloader")).toBool();
+    if (fields.contains(QStringLiteral("edition")))
+        device->firmware.edition = fields.value(QStringLiteral("edition")).toInt();
+    return true;
 }

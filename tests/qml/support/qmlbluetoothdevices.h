@@ -4,8 +4,11 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 class ApplicationObjects;
+class QmlScanBackend;
+class BleDevice;
 
 // The Bluetooth side of the station as QML tests play it: the context object
 // "bluetoothDevices". It hands devices to the program's device list as the discovery does,
@@ -25,14 +28,17 @@ class QmlBluetoothDevices : public QObject
     Q_OBJECT
     Q_PROPERTY(QStringList log READ log NOTIFY logChanged)
 public:
-    explicit QmlBluetoothDevices(ApplicationObjects& objects, QObject* parent = nullptr);
+    // radio: the backend the object graph was built with, whose scans the test plays.
+    QmlBluetoothDevices(ApplicationObjects& objects, QmlScanBackend& radio,
+                        QObject* parent = nullptr);
     // Takes the store back from the device list.
     ~QmlBluetoothDevices() override;
 
     QStringList log() const { return entries; }
     Q_INVOKABLE void clearLog();
 
-    // A Bluetooth LE advert of that family ("wavlet", "tallo", "orvbt") found by the scan.
+    // A Bluetooth LE advert with that family's service ("wavlet", "tallo", "orvbt") and the
+    // name, seen by the scan and classified by the program's discovery.
     Q_INVOKABLE void find(const QString& deviceType, const QString& name, const QString& address);
     // The scan ends by itself.
     Q_INVOKABLE void finishScan();
@@ -49,14 +55,21 @@ public:
     // ("wrong_pin"); the family's record is connected from "connected" until another state.
     Q_INVOKABLE void report(const QString& deviceType, const QString& state,
                             const QString& data = QString());
+    // Fills the family's device record as its link would before reporting "connected"; the
+    // keys given are set, the others kept: serialNumber, address (texts), version (a version
+    // text, "" for none), inBootloader (bool), edition (0 to 3). False for another type.
+    //     bluetoothDevices.setRecord("orvbt", {serialNumber: "OTE000003", version: "2.4"})
+    Q_INVOKABLE bool setRecord(const QString& deviceType, const QVariantMap& fields);
 
 signals:
     void logChanged();
 
 private:
     void add(const QString& entry);
+    BleDevice* record(const QString& deviceType) const;
 
     ApplicationObjects& objects;
+    QmlScanBackend& radio;
     MemoryPairedDeviceStore store;
     QStringList entries;
 };

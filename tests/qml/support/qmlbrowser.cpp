@@ -1,9 +1,12 @@
 #include "qmlbrowser.h"
 
+#include "cloudbrowser.h"
+
 #include <QDesktopServices>
 
-QmlBrowser::QmlBrowser(QObject* parent) : QObject(parent)
+QmlBrowser::QmlBrowser(QObject* parent) : QObject(parent), follower(new CloudBrowser(this))
 {
+    connect(follower, &CloudBrowser::pageLoaded, this, &QmlBrowser::pageLoaded);
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
 }
@@ -17,6 +20,7 @@ QmlBrowser::~QmlBrowser()
 void QmlBrowser::clear()
 {
     urls.clear();
+    follower->reset();
     emit openedUrlsChanged();
 }
 
@@ -24,4 +28,16 @@ void QmlBrowser::openUrl(const QUrl& url)
 {
     urls.append(url.toString());
     emit openedUrlsChanged();
+    if (following)
+        follower->open(url);
+}
+
+QString QmlBrowser::pageText() const
+{
+    return QString::fromUtf8(follower->pageText());
+}
+
+int QmlBrowser::pageStatus() const
+{
+    return follower->pageStatus();
 }

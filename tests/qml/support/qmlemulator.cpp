@@ -2,9 +2,11 @@
 
 #include "devicekinds.h"
 #include "emulator.h"
+#include "imagesettings.h"
 #include "unitprofile.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -120,6 +122,21 @@ bool QmlEmulator::plugUnit(const QString& deviceType, const QString& edition,
             unit->setImage(preset);
     });
     return true;
+}
+
+bool QmlEmulator::offerFirmware(const QString& imageBase64, const QString& version)
+{
+    const QByteArray image = QByteArray::fromBase64(imageBase64.toLatin1());
+    if (image.isEmpty())
+        return false;
+    bool offered = false;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = emulator->unit()) {
+            unit->firmware.offer({image, version, -1});
+            offered = true;
+        }
+    });
+    return offered;
 }
 
 void QmlEmulator::unplugUnit()
@@ -265,4 +282,190 @@ QVariantList QmlEmulator::troubleCodes() const
             codes = unit->troubleCodes();
     });
     return listOf(codes);
+}
+
+int QmlEmulator::sensorReading(const QString& key) const
+{
+    int value = -1;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = emulator->unit())
+            value = unit->reading(key, emulator->elapsedNs());
+    });
+    return value;
+}
+
+bool QmlEmulator::withTrigger(const std::function<void(TriggerModel&, qint64)>& change)
+{
+    bool done = false;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = emulator->unit()) {
+            change(unit->sensors().trigger, emulator->elapsedNs());
+            done = true;
+        }
+    });
+    return done;
+}
+
+bool QmlEmulator::setTrigger(double position)
+{
+    return withTrigger([&](TriggerModel& trigger, qint64) { trigger.setPosition(position); });
+}
+
+bool QmlEmulator::moveTrigger(const QVariantList& steps, bool loop)
+{
+    QList<TriggerModel::Step> list;
+    for (const QVariant& entry : steps) {
+        const QVariantList pair = entry.toList();
+        bool positionOk = false;
+        bool msOk = false;
+        if (pair.size() != 2)
+            return false;
+        TriggerModel::Step step;
+        step.position = pair.at(0).toDouble(&positionOk);
+        step.ms = int(pair.at(1).toDouble(&msOk));
+        if (!positionOk || !msOk)
+            return false;
+        list << step;
+    }
+    return withTrigger([&](TriggerModel& trigger, qint64 nowNs) { trigger.move(list, loop, nowNs); });
+}
+
+double QmlEmulator::triggerPosition() const
+{
+    double position = 0;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = emulator->unit())
+            position = unit->sensors().trigger.position(emulator->elapsedNs());
+    });
+    return position;
+}
+
+bool QmlEmulator::triggerMoving() const
+{
+    bool moving = false;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = emulator->unit())
+            moving = unit->sensors().trigger.moving(emulator->elapsedNs());
+    });
+    return moving;
+}
+
+bool QmlEmulator::setTriggerTravel(int releaseReading, int pressReading)
+{
+    return withTrigger([&](TriggerModel& trigger, qint64) {
+        trigger.setTravel(releaseReading, pressReading);
+    });
+}
+
+bool QmlEmulator::setTriggerNoise(int counts)
+{
+    return withTrigger([&](TriggerModel& trigger, qint64) { trigger.setNoise(counts); });
+}
+
+bool QmlEmulator::setTriggerSaturated(bool on)
+{
+    return withTrigger([&](TriggerModel& trigger, qint64) { trigger.setSaturated(on); });
+}
+
+bool QmlEmulator::setCoveredZones(int zones)
+{
+    return withTrigger([&](TriggerModel& trigger, qint64) { trigger.setCoveredZones(zones); });
+}
+
+QVariantList QmlEmulator::imageWith(const QVariantList& image, const QVariantList& settings) const
+{
+    auto bytes = bytesOf(image);
+    if (!bytes || bytes->size() != UnitModel::imageSize)
+        return {};
+    bool stored = false;
+    runOn(anchor, [&] {
+        const UnitModel* unit = unitWithImage(*emulator);
+        if (!unit)
+            return;
+        stored = true;
+        for (const QVariant& entry : settings) {
+            const QVariantList setting = entry.toList();
+            const int name = setting.value(0).toInt();
+            if (setting.size() < 2 || name < 0 || name >= SettingsList::count) {
+                stored = false;
+                return;
+            }
+            storeSetting(unit->profile, *bytes, SettingsList::Name(name), setting.at(1).toInt(),
+                         setting.value(2).toInt());
+        }
+    });
+    return stored ? listOf(*bytes) : QVariantList();
+}
+
+int QmlEmulator::unitSetting(int name, int profile) const
+{
+    if (name < 0 || name >= SettingsList::count)
+        return -1;
+    int value = -1;
+    runOn(anchor, [&] {
+        if (const UnitModel* unit = unitWithImage(*emulator))
+            value = storedSetting(unit->profile, unit->image(), SettingsList::Name(name), profile);
+    });
+    return value;
+}
+
+bool QmlEmulator::withSelector(const std::function<bool(SelectorModel&)>& change)
+{
+    bool done = false;
+    runOn(anchor, [&] {
+        if (UnitModel* unit = emulator->unit())
+            done = change(unit->sensors().selector);
+    });
+    return done;
+}
+
+bool QmlEmulator::setSelector(int position)
+{
+    return withSelector([&](SelectorModel& selector) { return selector.setPosition(position); });
+}
+
+bool QmlEmulator::setSelectorReadings(const QVariantList& readings)
+{
+    QList<int> list;
+    for (const QVariant& entry : readings) {
+        bool number = false;
+        const double value = entry.toDouble(&number);
+        if (!number || value != std::floor(value) || value < 0 || value > 0x7FFF / 5)
+            return false;
+        list << int(value);
+    }
+    return withSelector([&](SelectorModel& selector) { return selector.setReadings(list); });
+}
+
+bool QmlEmulator::setSelectorSensors(int position, int safeReading, int autoReading)
+{
+    return withSelector([&](SelectorModel& selector) {
+        return selector.setTwoSensorReadings(position, safeReading, autoReading);
+    });
+}
+
+bool QmlEmulator::setSelectorTemperature(int reading)
+{
+    return withSelector([&](SelectorModel& selector) {
+        selector.setTemperature(reading);
+        return true;
+    });
+}
+
+bool QmlEmulator::setSelectorSaturated(bool on)
+{
+    return withSelector([&](SelectorModel& selector) {
+        selector.setSaturated(on);
+        return true;
+    });
+}
+
+bool QmlEmulator::setAdapterEdition(const QString& edition)
+{
+    if (edition != QLatin1String("basic") && edition != QLatin1String("advanced"))
+        return false;
+    runOn(anchor, [&] {
+        emulator->adapter().identity.editionSuffix = edition == QLatin1String("basic") ? 0 : 'a';
+    });
+    return true;
 }

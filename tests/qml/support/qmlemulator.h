@@ -6,7 +6,11 @@
 #include <QThread>
 #include <QVariantList>
 
+#include <functional>
+
 class Emulator;
+class SelectorModel;
+class TriggerModel;
 
 // The emulated Cordex adapter (and a unit on its line) as QML tests see it: the context
 // object "emulator" of the test binaries that ask for one. The adapter is plugged in from the
@@ -39,6 +43,20 @@ class Emulator;
 //     selector_safe, v3 selector (16 bits), gear_switch, trigger_1, trigger_2 (1 bit),
 //     selector_position (2 bits).
 // The top bit of a 16-bit analogue channel (selector, trigger) flags it as overexposed.
+// setSensor also takes the station's keys ("adc_trig", "adc_trig_overexposed", "digit_trig",
+// "digit_trig_1", "digit_trig_2", "adc_temp", "adc_sel", ...) with the reading the station is
+// to decode; sensorReading(key) is what it decodes from the unit's next reply.
+//
+// The trigger moves as a user moves it (tools/emulator/triggermodel.h): positions from 0
+// (released) to 1 (fully pulled), mapped onto the unit's stored release and press readings
+// (or the sensor's own travel when those are not calibrated, or the travel a test sets), the
+// stage flags following the stored thresholds, the Orvik v2's zones with covered ones:
+//
+//     emulator.setTrigger(1)                                  // pulled, held
+//     emulator.moveTrigger([[1, 200], [1, 300], [0, 200]])    // pull, hold, release
+//     emulator.moveTrigger([[1, 250], [0, 250]], true)        // over and over
+//     emulator.setTriggerTravel(700, 200); emulator.setTriggerNoise(2)
+//     emulator.setTriggerSaturated(true); emulator.setCoveredZones(2)
 class QmlEmulator : public QObject
 {
     Q_OBJECT
@@ -64,6 +82,9 @@ public:
     Q_INVOKABLE bool plugUnit(const QString& deviceType, const QString& edition = "expert",
                               const QString& programVersion = QString());
     Q_INVOKABLE void unplugUnit();
+    // The running unit's bootloader takes this image (Base64) as a shipped one: an upload of it
+    // runs and then reports the version; false without a unit or for an empty image.
+    Q_INVOKABLE bool offerFirmware(const QString& imageBase64, const QString& version);
     Q_INVOKABLE bool replugUnit();
     Q_INVOKABLE bool hasUnit() const;
     // A fault for requests with this command letter (one character): the mode by its name
@@ -95,6 +116,42 @@ public:
     // without a unit, for a name its reply lacks, or for a value that is not a whole number
     // that fits the field.
     Q_INVOKABLE bool setSensor(const QString& name, double value);
+    // A station key of the unit's next sensor reply; -1 without a unit or for a key it lacks.
+    Q_INVOKABLE int sensorReading(const QString& key) const;
+    // The trigger at a position (0 released .. 1 pulled), held there.
+    Q_INVOKABLE bool setTrigger(double position);
+    // The trigger moved from where it stands through steps [position, ms], each reached
+    // linearly in its time; with loop the steps repeat. False without a unit or for a step that
+    // is not [number, number].
+    Q_INVOKABLE bool moveTrigger(const QVariantList& steps, bool loop = false);
+    // Where the trigger stands now, and whether it is still moving.
+    Q_INVOKABLE double triggerPosition() const;
+    Q_INVOKABLE bool triggerMoving() const;
+    // The sensor's travel in station counts; a negative release goes back to the unit's own.
+    Q_INVOKABLE bool setTriggerTravel(int releaseReading, int pressReading);
+    Q_INVOKABLE bool setTriggerNoise(int counts);
+    Q_INVOKABLE bool setTriggerSaturated(bool on);
+    // The Orvik v2's zones that read as reached with the trigger at rest (0 to 5).
+    Q_INVOKABLE bool setCoveredZones(int zones);
+    // The fire selector (tools/emulator/selectormodel.h) in position 1, 2 or 3, its single
+    // sensor's readings in the three positions (an empty list: the stored calibration's or the
+    // sensor's own), the two-sensor units' readings in one position, the Orvik v2's
+    // temperature reading, and saturation. False without a unit or for values out of range.
+    Q_INVOKABLE bool setSelector(int position);
+    Q_INVOKABLE bool setSelectorReadings(const QVariantList& readings);
+    Q_INVOKABLE bool setSelectorSensors(int position, int safeReading, int autoReading);
+    Q_INVOKABLE bool setSelectorTemperature(int reading);
+    Q_INVOKABLE bool setSelectorSaturated(bool on);
+    // The adapter's edition ("basic" or "advanced") from its next start (plugAdapter or the
+    // station's restart of it); false for another name.
+    Q_INVOKABLE bool setAdapterEdition(const QString& edition);
+    // A copy of `image` (328 numbers) with settings [name, value, profile] stored as the
+    // running unit's firmware stores them (its layout; a setting without a place there is left
+    // out, as the station writes nothing for it); empty without such a unit, for an image of
+    // another size or an entry that is not [name, value, profile].
+    Q_INVOKABLE QVariantList imageWith(const QVariantList& image, const QVariantList& settings) const;
+    // A setting of the running unit's image as its firmware reads it; -1 without such a unit.
+    Q_INVOKABLE int unitSetting(int name, int profile = 0) const;
     // The running unit's five stored trouble codes; fewer given are filled up with 0. False
     // without such a unit, for more than five codes or a code out of 0 to 255.
     Q_INVOKABLE bool setTroubleCodes(const QVariantList& codes);
@@ -104,6 +161,11 @@ signals:
     void pacingChanged();
 
 private:
+    // Runs the change on the running unit's trigger with the emulator's clock; false without a
+    // unit.
+    bool withTrigger(const std::function<void(TriggerModel&, qint64)>& change);
+    bool withSelector(const std::function<bool(SelectorModel&)>& change);
+
     QThread thread;
     // Lives on the emulator's thread: the receiver of every call, made before the emulator.
     QObject* anchor = nullptr;

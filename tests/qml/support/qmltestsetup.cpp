@@ -5,8 +5,10 @@
 #include "cloudserver.h"
 #include "cloudsimcontrol.h"
 #include "configuration.h"
+#include "devicenetworkmanager.h"
 #include "memorycredentialstore.h"
 #include "qmlbluetoothdevices.h"
+#include "qmlscanbackend.h"
 #include "qmlbrowser.h"
 #include "serialportmanager.h"
 #include "qmlemulator.h"
@@ -66,9 +68,11 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
         startCloud(engine);
     auto credentials = std::make_unique<MemoryCredentialStore>();
     credentialStore = credentials.get();
-    objects = std::make_unique<ApplicationObjects>(std::move(credentials));
+    auto radio = std::make_unique<QmlScanBackend>();
+    QmlScanBackend& scans = *radio;
+    objects = std::make_unique<ApplicationObjects>(std::move(credentials), std::move(radio));
     engine->rootContext()->setContextProperty(QStringLiteral("credentials"), credentialStore);
-    bluetoothDevices = std::make_unique<QmlBluetoothDevices>(*objects);
+    bluetoothDevices = std::make_unique<QmlBluetoothDevices>(*objects, scans);
     engine->rootContext()->setContextProperty(QStringLiteral("bluetoothDevices"),
                                               bluetoothDevices.get());
     browser = std::make_unique<QmlBrowser>();
@@ -76,6 +80,9 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
     translation = std::make_unique<Translation>(
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()), engine);
     setContextProperties(engine->rootContext(), translation.get(), *objects);
+    // Tests answer the cloud's side of the regional-lock request on the real manager.
+    engine->rootContext()->setContextProperty(QStringLiteral("deviceNetworkManager"),
+                                              &objects->deviceNetwork());
     objects->startThreads();
 
     shellComponent = std::make_unique<QQmlComponent>(engine);
@@ -118,6 +125,8 @@ void QmlTestSetup::startCloud(QQmlEngine* engine)
     if (!cloud.isValid())
         qWarning() << "the cloud configuration is not usable:" << cloud.problems();
     CloudConfiguration::install(cloud);
+    // The stand-in plays Google's endpoints too; the account's sign-in reads them when built.
+    GoogleConfiguration::install(Configuration(path).googleConfiguration());
     cloudControl = std::make_unique<CloudSimControl>(*cloudServer);
     engine->rootContext()->setContextProperty(QStringLiteral("cloud"), cloudControl.get());
 }

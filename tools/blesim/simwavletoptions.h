@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+
+class BleSimulator;
+
+// velda-blesim's options for simulated Wavlet adapters.
+struct SimWavletOptions
+{
+    SimWavletOptions();
+
+    QList<QCommandLineOption> all() const;
+    bool any(const QCommandLineParser& parser) const;
+    // Adds the adapters the options ask for, with the PIN and restart time given; false with
+    // error set on a value that cannot be used.
+    bool addTo(BleSimulator& simulator, const QCommandLineParser& parser, const QString& pin,
+               int restartMs, QString* error) const;
+
+    QCommandLineOption wavlet;
+    QCommandLineOption bootloader;
+    QCommandLineOption image;
+    QCommandLineOption version;
+    QCommandLineOption fault;
+};
