@@ -4,6 +4,7 @@
 #include "blebackendselection.h"
 #include "blediscovery.h"
 #include "blequeuemanager.h"
+#include "blerig.h"
 #include "blesiminprocess.h"
 #include "blesimserver.h"
 #include "blesimulator.h"
@@ -16,7 +17,6 @@
 #include "wiredlinkfixture.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -51,19 +51,7 @@ struct OrvBtRig
         controller = std::make_unique<DeviceController>(&fixture.devices, fixture.wired.get(),
                                                         ble.get(), &fixture.network);
         list = std::make_unique<DiscoveredDevicesListManager>(&ble->backend());
-        list->setPairedDeviceStore(&store);
-        QObject::connect(list.get(), &DiscoveredDevicesListManager::connectRequest, ble.get(),
-                         &BleQueueManager::onConnectionRequest);
-        QObject::connect(list.get(), &DiscoveredDevicesListManager::disconnectRequest, ble.get(),
-                         &BleQueueManager::onDisconnectRequest);
-        QObject::connect(ble.get(), &BleQueueManager::pairDeviceRequest, list.get(),
-                         &DiscoveredDevicesListManager::onPairDeviceRequest);
-        QObject::connect(ble.get(), &BleQueueManager::deviceStateChanged, list.get(),
-                         &DiscoveredDevicesListManager::onDeviceStateChanged);
-        QObject::connect(ble.get(), &BleQueueManager::deviceStateChanged,
-                         [this](const QString& type, const QString& state, const QString& data) {
-                             states << QStringLiteral("%1 %2 %3").arg(type, state, data).trimmed();
-                         });
+        BleRig::wireList(*list, *ble, store, states);
         QObject::connect(controller.get(), &DeviceController::firmwareUploadStatusChanged,
                          [this](const QString& device, const QString& action) {
                              if (device != QLatin1String("orvbt"))
@@ -81,15 +69,9 @@ struct OrvBtRig
     // The list's search, then the found unit picked with the PIN, as the connect page does.
     bool connectWith(const QString& typed)
     {
-        QSignalSpy finished(list->discovery(), &BleDiscovery::devicesDiscoveryFinished);
-        list->discover(true);
-        if (!waitFor([&] { return finished.count() > 0; }, 5000))
+        if (!BleRig::search(*list))
             return false;
-        list->connectToAddress(QString::fromLatin1(address));
-        list->connectToPin(QStringLiteral("not_set"));
-        list->discover(false);
-        list->connectToPin(typed);
-        list->connectDevice();
+        BleRig::pick(*list, QString::fromLatin1(address), typed);
         return true;
     }
 
@@ -128,31 +110,18 @@ struct OrvBtRig
     void inject(BleFailureMode::Value mode, const QString& target, int occurrence = 1,
                 int times = 1)
     {
-        BleFaultRule rule;
-        rule.mode = mode;
-        rule.target = target;
-        rule.occurrence = occurrence;
-        rule.times = times;
-        simulator.faults().add(rule);
+        BleRig::addFault(simulator, mode, target, occurrence, times);
     }
 
     // The unit's log texts that start with the prefix.
     QStringList unitLog(const QString& prefix)
     {
-        QStringList texts;
-        for (const SimLogEntry& entry : simulator.log().matching(prefix))
-            texts << entry.text;
-        return texts;
+        return BleRig::logTexts(simulator, prefix);
     }
 
     QString unitLogWithTimes()
     {
-        QStringList lines;
-        for (const SimLogEntry& entry : simulator.log().entries())
-            lines << SimOperationLog::format(entry);
-        for (int i = 0; i < statuses.size(); ++i)
-            lines << QStringLiteral("%1 %2").arg(statusTimes.at(i)).arg(statuses.at(i));
-        return lines.join(QLatin1Char('\n'));
+        return BleRig::timedLog(simulator, statuses, statusTimes).join(QLatin1Char('\n'));
     }
 
     // What the unit received on the update service, in order: "c 00" for a command byte,

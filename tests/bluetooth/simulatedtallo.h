@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blebackend.h"
+#include "blerig.h"
 #include "blesiminprocess.h"
 #include "blesimulator.h"
 #include "simtallo.h"
@@ -68,12 +69,7 @@ struct SimulatedTallo
     void inject(BleFailureMode::Value mode, const QString& target = QStringLiteral("*"),
                 int occurrence = 1, int times = 1)
     {
-        BleFaultRule rule;
-        rule.mode = mode;
-        rule.target = target;
-        rule.occurrence = occurrence;
-        rule.times = times;
-        simulator.faults().add(rule);
+        BleRig::addFault(simulator, mode, target, occurrence, times);
     }
 
     BleSimulator simulator;

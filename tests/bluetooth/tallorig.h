@@ -4,6 +4,7 @@
 #include "blebackendselection.h"
 #include "blediscovery.h"
 #include "blequeuemanager.h"
+#include "blerig.h"
 #include "blesiminprocess.h"
 #include "blesimserver.h"
 #include "blesimulator.h"
@@ -13,7 +14,6 @@
 #include "simtallo.h"
 #include "waitfor.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 // The station's Bluetooth side as the program wires it, over a simulated Tallo hosted in
@@ -39,19 +39,7 @@ struct TalloRig
         simulator.addPeripheral(std::make_unique<SimTallo>(
             QString::fromLatin1(address), QStringLiteral("Tallo 7"), QString::fromLatin1(pin)));
         ble->talloQueueManager()->communicationManager().setRetryInterval(20);
-        list->setPairedDeviceStore(&store);
-        QObject::connect(list.get(), &DiscoveredDevicesListManager::connectRequest, ble.get(),
-                         &BleQueueManager::onConnectionRequest);
-        QObject::connect(list.get(), &DiscoveredDevicesListManager::disconnectRequest, ble.get(),
-                         &BleQueueManager::onDisconnectRequest);
-        QObject::connect(ble.get(), &BleQueueManager::pairDeviceRequest, list.get(),
-                         &DiscoveredDevicesListManager::onPairDeviceRequest);
-        QObject::connect(ble.get(), &BleQueueManager::deviceStateChanged, list.get(),
-                         &DiscoveredDevicesListManager::onDeviceStateChanged);
-        QObject::connect(ble.get(), &BleQueueManager::deviceStateChanged,
-                         [this](const QString& type, const QString& state, const QString& data) {
-                             states << QStringLiteral("%1 %2 %3").arg(type, state, data).trimmed();
-                         });
+        BleRig::wireList(*list, *ble, store, states);
         QObject::connect(list.get(), &DiscoveredDevicesListManager::eventOccurred,
                          [this](const QString& event) { events << event; });
     }
@@ -59,19 +47,13 @@ struct TalloRig
     // The list's search, until it ends; false when the Tallo was not found.
     bool scan()
     {
-        QSignalSpy finished(list->discovery(), &BleDiscovery::devicesDiscoveryFinished);
-        list->discover(true);
-        return waitFor([&] { return finished.count() > 0; }, 5000) && list->newItems().size() == 1;
+        return BleRig::search(*list) && list->newItems().size() == 1;
     }
 
     // Picks the found Tallo with the PIN, as the connect page does.
     void connectWith(const QString& typed)
     {
-        list->connectToAddress(QString::fromLatin1(address));
-        list->connectToPin(QStringLiteral("not_set"));
-        list->discover(false);
-        list->connectToPin(typed);
-        list->connectDevice();
+        BleRig::pick(*list, QString::fromLatin1(address), typed);
     }
 
     bool waitForStates(int count, int timeoutMs = 5000)
@@ -81,11 +63,7 @@ struct TalloRig
 
     void inject(BleFailureMode::Value mode, const QString& target, int times = 1)
     {
-        BleFaultRule rule;
-        rule.mode = mode;
-        rule.target = target;
-        rule.times = times;
-        simulator.faults().add(rule);
+        BleRig::addFault(simulator, mode, target, 1, times);
     }
 
     bool linkCloseRequested()

@@ -2,27 +2,11 @@
 // unlocked by a throw-away password and a temporary home. A device paired in one process
 // connects with its PIN in the next (a restart), and is forgotten with its PIN; no file holds
 // the PIN in clear.
-#include <QDirIterator>
+#include "keyringsession.h"
+
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
-
-namespace {
-
-QString fileHolding(const QString& folder, const QByteArray& text)
-{
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-            return file.fileName();
-    }
-    return QString();
-}
-
-} // namespace
 
 class TestPairingKeyring : public QObject
 {
@@ -33,36 +17,22 @@ private slots:
 
 void TestPairingKeyring::restartKeepsThePinInTheKeyring()
 {
-    QTemporaryDir home;
+    KeyringSession home;
     QVERIFY(home.isValid());
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Six characters, unlikely anywhere by chance.
     const QString pin = QUuid::createUuid().toString(QUuid::Id128).left(6).toUpper();
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("HOME"), home.path());
+    QProcessEnvironment& environment = home.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("KEYRING_PASSWORD"), QUuid::createUuid().toString());
     environment.insert(QStringLiteral("PROBE"), QStringLiteral(VELDA_PAIRING_PROBE));
     environment.insert(QStringLiteral("FOLDER"), home.filePath(QStringLiteral("data/app")));
     environment.insert(QStringLiteral("PIN"), pin);
     const QString script = QStringLiteral(
-        "printf %s \"$KEYRING_PASSWORD\" | gnome-keyring-daemon --unlock --components=secrets "
-        ">/dev/null || exit 9\n"
         "\"$PROBE\" \"$FOLDER\" pair 00:11:22:33:44:77 \"$PIN\"\n"
         "\"$PROBE\" \"$FOLDER\" connect 00:11:22:33:44:77\n"
         "\"$PROBE\" \"$FOLDER\" forget 00:11:22:33:44:77\n"
         "\"$PROBE\" \"$FOLDER\" connect 00:11:22:33:44:77\n");
     QProcess session;
-    session.setProcessEnvironment(environment);
-    session.start(QStringLiteral("dbus-run-session"),
-                  {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script});
+    home.start(session, script);
     QVERIFY2(session.waitForStarted(10000), qPrintable(session.errorString()));
     QVERIFY(session.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(session.readAllStandardError());

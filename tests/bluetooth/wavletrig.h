@@ -4,6 +4,7 @@
 #include "blebackendselection.h"
 #include "blediscovery.h"
 #include "blequeuemanager.h"
+#include "blerig.h"
 #include "blesiminprocess.h"
 #include "blesimserver.h"
 #include "blesimulator.h"
@@ -20,7 +21,6 @@
 #include "wiredlinkfixture.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 // The station as the program wires it (device list with its pairing store, Bluetooth queue
@@ -56,18 +56,9 @@ struct WavletRig
         controller = std::make_unique<DeviceController>(&fixture.devices, fixture.wired.get(),
                                                         ble.get(), &fixture.network);
         list = std::make_unique<DiscoveredDevicesListManager>(&ble->backend());
-        list->setPairedDeviceStore(&store);
-        QObject::connect(list.get(), &DiscoveredDevicesListManager::connectRequest, ble.get(),
-                         &BleQueueManager::onConnectionRequest);
-        QObject::connect(list.get(), &DiscoveredDevicesListManager::disconnectRequest, ble.get(),
-                         &BleQueueManager::onDisconnectRequest);
-        QObject::connect(ble.get(), &BleQueueManager::pairDeviceRequest, list.get(),
-                         &DiscoveredDevicesListManager::onPairDeviceRequest);
-        QObject::connect(ble.get(), &BleQueueManager::deviceStateChanged, list.get(),
-                         &DiscoveredDevicesListManager::onDeviceStateChanged);
+        BleRig::wireList(*list, *ble, store, states);
         QObject::connect(ble.get(), &BleQueueManager::deviceStateChanged,
-                         [this](const QString& type, const QString& state, const QString& data) {
-                             states << QStringLiteral("%1 %2 %3").arg(type, state, data).trimmed();
+                         [this](const QString&, const QString& state, const QString&) {
                              if (state == QLatin1String("disconnected"))
                                  dropTimes << clock.elapsed();
                          });
@@ -94,15 +85,9 @@ struct WavletRig
     // The list's search, then the found adapter picked with the PIN, as the connect page does.
     bool connectWith(const QString& typed)
     {
-        QSignalSpy finished(list->discovery(), &BleDiscovery::devicesDiscoveryFinished);
-        list->discover(true);
-        if (!waitFor([&] { return finished.count() > 0; }, 5000))
+        if (!BleRig::search(*list))
             return false;
-        list->connectToAddress(QString::fromLatin1(address));
-        list->connectToPin(QStringLiteral("not_set"));
-        list->discover(false);
-        list->connectToPin(typed);
-        list->connectDevice();
+        BleRig::pick(*list, QString::fromLatin1(address), typed);
         return true;
     }
 
@@ -151,29 +136,17 @@ struct WavletRig
     void inject(BleFailureMode::Value mode, const QString& target, int occurrence = 1,
                 int times = 1)
     {
-        BleFaultRule rule;
-        rule.mode = mode;
-        rule.target = target;
-        rule.occurrence = occurrence;
-        rule.times = times;
-        simulator.faults().add(rule);
+        BleRig::addFault(simulator, mode, target, occurrence, times);
     }
 
     QStringList adapterLog(const QString& prefix)
     {
-        QStringList texts;
-        for (const SimLogEntry& entry : simulator.log().matching(prefix))
-            texts << entry.text;
-        return texts;
+        return BleRig::logTexts(simulator, prefix);
     }
 
     QString logWithTimes()
     {
-        QStringList lines;
-        for (const SimLogEntry& entry : simulator.log().entries())
-            lines << SimOperationLog::format(entry);
-        for (int i = 0; i < statuses.size(); ++i)
-            lines << QStringLiteral("%1 %2").arg(statusTimes.at(i)).arg(statuses.at(i));
+        QStringList lines = BleRig::timedLog(simulator, statuses, statusTimes);
         lines << states;
         return lines.join(QLatin1Char('\n'));
     }

@@ -4,11 +4,10 @@
 // and a temporary home.
 #include "applicationidentity.h"
 #include "cloudlink.h"
+#include "keyringsession.h"
 #include "waitfor.h"
 
-#include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
@@ -32,11 +31,8 @@ void TestAccountKeyring::initTestCase()
 
 void TestAccountKeyring::signInThenRestoreInASecondProcess()
 {
-    QTemporaryDir home;
+    KeyringSession home;
     QVERIFY(home.isValid());
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString config = home.filePath(QStringLiteral("velda.conf"));
     QVERIFY(standIn.server().writeStationConfig(config));
     const QString password = QStringLiteral("kr-") + QUuid::createUuid().toString(QUuid::Id128);
@@ -44,28 +40,16 @@ void TestAccountKeyring::signInThenRestoreInASecondProcess()
     standIn.server().account().nick = QStringLiteral("Key_Ring-");
     standIn.server().account().tokenForm = TokenForm::UrlAlphabet;
 
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcessEnvironment& environment = home.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("KEYRING_PASSWORD"), QUuid::createUuid().toString());
     environment.insert(QStringLiteral("PROBE"), QStringLiteral(VELDA_ACCOUNT_PROBE));
     environment.insert(QStringLiteral("CONFIG"), config);
     environment.insert(QStringLiteral("ACCOUNT_PASSWORD"), password);
     const QString script = QStringLiteral(
-        "printf %s \"$KEYRING_PASSWORD\" | gnome-keyring-daemon --unlock --components=secrets "
-        ">/dev/null || exit 9\n"
         "\"$PROBE\" \"$CONFIG\" signin pilot@example.org \"$ACCOUNT_PASSWORD\" || exit 1\n"
         "\"$PROBE\" \"$CONFIG\" restore || exit 2\n");
     QProcess session;
-    session.setProcessEnvironment(environment);
-    session.setProcessChannelMode(QProcess::SeparateChannels);
-    session.start(QStringLiteral("dbus-run-session"), {QStringLiteral("--"), QStringLiteral("sh"),
-                                                      QStringLiteral("-c"), script});
+    home.start(session, script);
     QVERIFY2(session.waitForStarted(10000), qPrintable(session.errorString()));
     // The stand-in answers from this thread's event loop meanwhile.
     QVERIFY(waitFor([&] { return session.state() == QProcess::NotRunning; }, 120000));

@@ -3,8 +3,8 @@
 // separate processes; and without any bus, where every call fails at once and nothing is
 // written anywhere.
 #include "keychaincredentialstore.h"
+#include "keyringsession.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -21,18 +21,6 @@ namespace {
 // leads nowhere, no display to start one from, and a private home for any file.
 QTemporaryDir* noBusHome = nullptr;
 
-// Whether any file under folder holds text.
-QString fileHolding(const QString& folder, const QByteArray& text)
-{
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-            return file.fileName();
-    }
-    return QString();
-}
-
 } // namespace
 
 class TestKeychainCredentialStore : public QObject
@@ -46,28 +34,16 @@ private slots:
 
 void TestKeychainCredentialStore::roundTripThroughTheKeyringAcrossProcesses()
 {
-    QTemporaryDir home;
+    KeyringSession home;
     QVERIFY(home.isValid());
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString first = QStringLiteral("eyJ0.first-Tökén_") + QUuid::createUuid().toString(QUuid::Id128);
     const QString second = QStringLiteral("second value ") + QUuid::createUuid().toString(QUuid::Id128);
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("KEYRING_PASSWORD"), QUuid::createUuid().toString());
+    QProcessEnvironment& environment = home.environment();
     environment.insert(QStringLiteral("PROBE"), QStringLiteral(VELDA_CREDENTIAL_PROBE));
     environment.insert(QStringLiteral("FIRST"), first);
     environment.insert(QStringLiteral("SECOND"), second);
     // Each probe line is a process of its own; an absent entry exits 1.
     const QString script = QStringLiteral(
-        "printf %s \"$KEYRING_PASSWORD\" | gnome-keyring-daemon --unlock --components=secrets "
-        ">/dev/null || exit 9\n"
         "\"$PROBE\" read Account/Key\n"
         "\"$PROBE\" write Account/Key \"$FIRST\"\n"
         "\"$PROBE\" read Account/Key\n"
@@ -78,10 +54,7 @@ void TestKeychainCredentialStore::roundTripThroughTheKeyringAcrossProcesses()
         "\"$PROBE\" read Account/Key\n"
         "\"$PROBE\" read Account/Password\n");
     QProcess session;
-    session.setProcessEnvironment(environment);
-    session.setProcessChannelMode(QProcess::SeparateChannels);
-    session.start(QStringLiteral("dbus-run-session"), {QStringLiteral("--"), QStringLiteral("sh"),
-                                                      QStringLiteral("-c"), script});
+    home.start(session, script);
     QVERIFY2(session.waitForStarted(10000), qPrintable(session.errorString()));
     QVERIFY(session.waitForFinished(90000));
     const QString errors = QString::fromLocal8Bit(session.readAllStandardError());

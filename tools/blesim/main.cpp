@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
                        "order). FAMILY wavlet, tallo or orvbt: that family's service, nameless "
                        "without NAME; name: NAME without services; ota: an Orvik Bluetooth "
                        "unit in its update mode, NAME its serial number."),
-        QStringLiteral("spec"));
+        QStringLiteral("family,address[,name]"));
     const QCommandLineOption quiet(QStringLiteral("quiet"),
                                    QStringLiteral("Print no operation log."));
     const QCommandLineOption orvbt(
@@ -135,14 +135,14 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    for (const QString& spec : parser.values(advert)) {
-        const QStringList parts = spec.split(QLatin1Char(','));
+    for (const QString& given : parser.values(advert)) {
+        const QStringList parts = given.split(QLatin1Char(','));
         const QString family = parts.value(0);
         const QString address = parts.value(1);
         const QString name = parts.mid(2).join(QLatin1Char(','));
         if (parts.size() < 2 || address.isEmpty()) {
             std::fprintf(stderr, "velda-blesim: an advert is FAMILY,ADDRESS[,NAME]: %s\n",
-                         qPrintable(spec));
+                         qPrintable(given));
             return 2;
         }
         if (family == QLatin1String("ota"))
