@@ -30,15 +30,6 @@ QString runningVersion(const FirmwareInfo& info)
     return version.toString(QStringLiteral("-"));
 }
 
-QString instanceId()
-{
-    QByteArray id = QSysInfo::machineUniqueId();
-    const int zero = id.indexOf('\0');
-    if (zero >= 0)
-        id.truncate(zero);
-    return QString::fromLatin1(id);
-}
-
 bool isReportType(int reportType)
 {
     switch (reportType) {
@@ -88,7 +79,7 @@ Post buildDeviceReport(Mosfet* unit, int reportType, const QString& userText)
     post.addQueryItem(QStringLiteral("r_dpi"), QString::number(screenDpi()));
     post.addQueryItem(QStringLiteral("r_software_version"), applicationVersion());
     if (wavletKind)
-        post.addQueryItem(QStringLiteral("r_instance_id"), instanceId());
+        post.addQueryItem(QStringLiteral("r_instance_id"), machineIdentifier());
     post.addQueryItem(QStringLiteral("r_dsn"), orUnknown(unit->serialNumber()));
     post.addQueryItem(QStringLiteral("r_dt"), unit->reportValue(QStringLiteral("device_type")));
     post.addQueryItem(QStringLiteral("r_dft"),
@@ -162,4 +153,13 @@ QString countryCodeOf(const QString& systemLocaleName, const QString& defaultLoc
 QString countryCode()
 {
     return countryCodeOf(QLocale::system().name(), QLocale().name());
+}
+
+QString machineIdentifier()
+{
+    QByteArray id = QSysInfo::machineUniqueId();
+    const int zero = id.indexOf('\0');
+    if (zero >= 0)
+        id.truncate(zero);
+    return QString::fromLatin1(id);
 }

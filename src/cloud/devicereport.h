@@ -44,4 +44,7 @@ QString localePart(const QString& name);
 // The country of the system locale's name; when that part is not two characters, the default
 // locale's; when that is not two characters either, the system locale's part as it is.
 QString countryCode();
+// This computer's identifier as the cloud knows it: the system's machine id, cut at its first
+// zero byte.
+QString machineIdentifier();
 QString countryCodeOf(const QString& systemLocaleName, const QString& defaultLocaleName);

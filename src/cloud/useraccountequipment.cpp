@@ -8,22 +8,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QSysInfo>
 
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
-
-QString machineIdentifier()
-{
-    QByteArray id = QSysInfo::machineUniqueId();
-    const int zero = id.indexOf('\0');
-    if (zero >= 0)
-        id.truncate(zero);
-    return QString::fromUtf8(id);
-}
 
 QString displayDate(quint32 time)
 {
