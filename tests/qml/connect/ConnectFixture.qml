@@ -58,6 +58,7 @@ MainScreenFixture {
             item = findChild(selectPage(), "device_" + key)
             return item !== null && item.visible && item.width > 0
         }, 3000, "row " + key)
+        waitSettled(item)
         return item
     }
 

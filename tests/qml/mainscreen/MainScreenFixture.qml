@@ -20,6 +20,18 @@ TestCase {
         return screen
     }
 
+    // Waits until no positioner or layout above the item still has to place it: a click aimed
+    // at an item whose column has not been laid out again lands on whatever is there now.
+    function waitSettled(item) {
+        tryVerify(function() {
+            for (var p = item; p; p = p.parent) {
+                if (isPolishScheduled(p))
+                    return false
+            }
+            return true
+        }, 3000, "laid out: " + item)
+    }
+
     function part(name) {
         var item = findChild(screen, name)
         verify(item !== null, name)
