@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Controls 2.15
 
 // A test case over a fresh main screen in a visible, window-sized root item, with helpers to
 // reach its parts by objectName.
@@ -30,6 +31,36 @@ TestCase {
             }
             return true
         }, 3000, "laid out: " + item)
+    }
+
+    // Clicks one of the program's buttons once its place is settled, and fails when the click
+    // did not press it (saying which open popup took it instead).
+    function clickButton(button) {
+        waitSettled(button)
+        var pressed = false
+        var watch = function() { if (button.pressed) pressed = true }
+        button.pressedChanged.connect(watch)
+        mouseClick(button)
+        button.pressedChanged.disconnect(watch)
+        verify(pressed, "button " + button.objectName + " pressed; open popups show: "
+               + openPopupTexts(button).join(" | "))
+    }
+
+    // The texts that the popups open over the item's window show.
+    function openPopupTexts(item) {
+        var texts = []
+        var collect = function(node) {
+            if (!node.visible)
+                return
+            if (typeof node.text === "string" && node.text !== "")
+                texts.push(node.text)
+            for (var i = 0; i < node.children.length; ++i)
+                collect(node.children[i])
+        }
+        var overlay = item.Overlay.overlay
+        for (var i = 0; overlay && i < overlay.children.length; ++i)
+            collect(overlay.children[i])
+        return texts
     }
 
     function part(name) {

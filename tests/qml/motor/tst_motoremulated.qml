@@ -44,7 +44,15 @@ Item {
         }
 
         function connected() {
-            tryCompare(screen.deviceDropdownMenu, "currentDeviceType", "mosfet", 20000)
+            try {
+                tryCompare(screen.deviceDropdownMenu, "currentDeviceType", "mosfet", 20000)
+            } catch (failure) {
+                // What the station and the emulator hold when the unit never showed.
+                console.warn("adapter connected:", cordex.isConnected(), "unit detected:",
+                             mosfet.isDetected(), "unit on the line:", emulator.hasUnit(),
+                             "busy popup:", screen.popups.busyPopup.visible)
+                throw failure
+            }
             verify(mosfet.isConnected())
             screen.popups.nonZevPopup.close()
             screen.popups.newerGenerationOffer.close()

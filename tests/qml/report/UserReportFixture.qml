@@ -46,9 +46,15 @@ MainScreenFixture {
         compare(app.userAccount.email(), "")
     }
 
+    // Signing out switches the wired port scan off, and the unit's link is interrupted. The
+    // program's window leaves the main screen for the sign-in page at once; this screen stays
+    // shown, so it goes to the dashboard first, where an interrupted link is dropped without
+    // asking the user about a reconnection.
     function signOut() {
-        if (app.userAccount.isLogged())
+        if (app.userAccount.isLogged()) {
+            showPage("dashboard")
             app.userAccount.logoutRequest(true)
+        }
         tryVerify(function() { return !app.userAccount.isLogged() }, 5000)
     }
 

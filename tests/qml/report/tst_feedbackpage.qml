@@ -34,7 +34,7 @@ Item {
         }
 
         function press() {
-            mouseClick(feedback.sendButton)
+            clickButton(feedback.sendButton)
         }
 
         function test_signedOutIsRefused() {

@@ -33,7 +33,7 @@ Item {
         }
 
         function press() {
-            mouseClick(report.sendButton)
+            clickButton(report.sendButton)
         }
 
         // A press that is refused with the bar's text, and nothing goes to the cloud.
