@@ -739,6 +739,10 @@
         <source>alert_restoreDefaultSettings_title</source>
         <translation type="unfinished">Restore the default settings?</translation>
     </message>
+    <message id="alert_loadOptimalSettings_title">
+        <source>alert_loadOptimalSettings_title</source>
+        <translation type="unfinished">Load the optimal settings?</translation>
+    </message>
     <message id="alert_restoreFactorySettings_title">
         <source>alert_restoreFactorySettings_title</source>
         <translation type="unfinished">Restore the factory settings?</translation>

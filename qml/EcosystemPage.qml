@@ -24,8 +24,11 @@ ScreenPage {
         subPageSelected(name)
     }
 
+    // The title belongs to the page shown: a registration answered after the user went to
+    // another page returns to the list without taking that page's title.
     function returnToMainPage() {
-        topToolbarLabelChanged(QT_TRID_NOOP("ecosystem_list_title"))
+        if (visible)
+            topToolbarLabelChanged(QT_TRID_NOOP("ecosystem_list_title"))
         view = "mainPage"
         subPageSelected("mainPage")
     }

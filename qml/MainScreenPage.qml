@@ -212,10 +212,13 @@ Item {
         deviceDetailsPage.thisDevice = device
         var menu = leftColumn.applicationMenu
         var previous = menu.getPage()
+        // A Bluetooth device dropped from the connect page (its link to connect another one)
+        // leaves the user on the list, whose search starts again.
+        var connecting = previous === "choosedevice"
         if (device === "none") {
             deviceDetailsPage.firmwareType = "standard"
             menu.model = Navigation.noDeviceMenu()
-            showPage("dashboard")
+            showPage(connecting ? previous : "dashboard")
         } else if (device === "mosfet") {
             var name = mosfet.fullName()
             if (name === "unknown_device" || name === "kestro" || name === "wavlet") {
@@ -233,7 +236,8 @@ Item {
         } else if (device === "wavlet" || device === "tallo" || device === "orvbt") {
             var bluetoothMenu = Navigation.basicDeviceMenu()
             menu.model = bluetoothMenu
-            showPage(Navigation.menuHolds(bluetoothMenu, previous) ? previous : "dashboard")
+            showPage(connecting || Navigation.menuHolds(bluetoothMenu, previous) ? previous
+                                                                                 : "dashboard")
         }
     }
 

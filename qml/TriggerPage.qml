@@ -510,7 +510,7 @@ ScreenPage {
     OtherPopups.ConfirmPopup {
         id: optimalConfirm
         objectName: "loadOptimalConfirm"
-        messageText: "alert_loadOptimalSettings_title"
+        messageText: QT_TRID_NOOP("alert_loadOptimalSettings_title")
         onAcceptClicked: page.loadOptimalSettings()
     }
 }

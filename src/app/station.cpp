@@ -67,6 +67,9 @@ int runStation(int argc, char* argv[], const StationHooks& hooks)
 {
     // QML console output stays silent, whatever the environment said.
     qputenv("QT_LOGGING_RULES", "qml=false");
+    // The window keeps its layout on a dense screen: Qt 5 draws at the screen's pixel size
+    // unless scaling by the screen's density is on before the application object is made.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication application(argc, argv);
     TerminationSignals terminationSignals;
 

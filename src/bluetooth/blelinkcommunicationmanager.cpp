@@ -46,6 +46,13 @@ void BleLinkCommunicationManager::disconnectFromDevice()
     communication->disconnectFromDevice();
 }
 
+void BleLinkCommunicationManager::stopRetrying()
+{
+    reconnectEnabled = false;
+    errorCount = 0;
+    retryTimer.stop();
+}
+
 void BleLinkCommunicationManager::sendCommand(BleLinkCommandPacket command)
 {
     lastSentPacket = command;

@@ -21,6 +21,8 @@ public:
 
     void connectToDevice(const QBluetoothDeviceInfo& device);
     void disconnectFromDevice();
+    // The attempt has reached its outcome: no retry follows, nor one already planned.
+    void stopRetrying();
 
     BleLinkCommunication& linkCommunication() const { return *communication; }
 

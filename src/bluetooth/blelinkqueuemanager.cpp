@@ -32,6 +32,8 @@ BleLinkQueueManager::BleLinkQueueManager(DeviceManager* deviceManager,
             &BleLinkQueueManager::onErrorOccurred);
     connect(&communicationManager, &BleLinkCommunicationManager::disconnected, this,
             &BleLinkQueueManager::onDisconnected);
+    connect(&communicationManager.linkCommunication(), &BleLinkCommunication::disconnected, this,
+            &BleLinkQueueManager::onLinkDropped);
     connect(&communicationManager.linkCommunication(), &BleLinkCommunication::updateConnectionTime,
             this, &BleLinkQueueManager::onUpdateConnectionTime);
     connect(this, &BleLinkQueueManager::reconnectDevice, &communicationManager,
@@ -105,6 +107,21 @@ void BleLinkQueueManager::onDisconnected()
 {
     if (familyRecord().connected)
         onLinkLost();
+}
+
+void BleLinkQueueManager::onLinkDropped()
+{
+    if (!attempt || familyRecord().connected)
+        return;
+    // A link lost during a connection attempt takes the attempt's packets with it: none of them
+    // is answered now, and none goes to the next connection. The loss counts as one of the
+    // attempt's errors, so that the keeper's bounded retry starts the chain afresh (once, when
+    // the controller reports an error for it as well).
+    queueController.stop();
+    queueController.packetQueue.clear();
+    queueController.pendingEvents.clear();
+    if (!communicationManager.retryPending())
+        communicationManager.onErrorReceived(QStringLiteral("the link was lost while connecting"));
 }
 
 void BleLinkQueueManager::failAttempt()

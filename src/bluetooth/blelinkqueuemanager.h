@@ -46,6 +46,8 @@ public slots:
     void onCommandTimeoutOccured();
     void onErrorOccurred(QString error);
     void onDisconnected();
+    // The GATT client lost its link, whatever the keeper makes of it.
+    void onLinkDropped();
 
 protected:
     // "wavlet", "tallo" or "orvbt".

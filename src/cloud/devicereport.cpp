@@ -132,7 +132,9 @@ uint screenDpi()
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return 0;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? uint(screen->logicalDotsPerInch()) : 0;
+    // With scaling by density on, the screen's logical density is given per device-independent
+    // pixel; times the pixels per such pixel it is the density the screen itself reports.
+    return screen ? uint(screen->logicalDotsPerInch() * screen->devicePixelRatio()) : 0;
 }
 
 QString localePart(const QString& name)

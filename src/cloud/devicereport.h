@@ -37,7 +37,8 @@ QString deviceStateCode(const Mosfet& unit);
 
 // The offset of local time from UTC in seconds now, east positive, daylight saving included.
 qint64 utcOffsetSeconds();
-// The primary screen's logical dots per inch, truncated; 0 without a screen.
+// The primary screen's logical dots per inch as the screen reports them, before any scaling by
+// density (logical density times device pixel ratio), truncated; 0 without a screen.
 uint screenDpi();
 // The part of a locale name after its last '_'; the whole name when it holds none.
 QString localePart(const QString& name);

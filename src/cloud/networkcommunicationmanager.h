@@ -30,6 +30,8 @@ public:
 
     // A 410 to an account edit or a feedback: the sign-in has expired.
     static bool isSessionExpired(const QUrl& url, int httpCode);
+    // Nothing in flight and nothing waiting (a request held for a renewed sign-in waits).
+    bool isIdle() const { return !busy && queue.isEmpty(); }
 
 signals:
     void userLogout();

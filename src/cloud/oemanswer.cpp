@@ -83,8 +83,10 @@ bool readOemDeviceValues(const QByteArray& body, OemDeviceValues* values)
         read.producentId = oem.value(QLatin1String("customer_id")).toInt();
         read.replicaId = oem.value(QLatin1String("replica_id")).toInt();
     }
+    // The lock goes onto the unit as it is read: a value that is no number (a text, a truth
+    // value) is no lock the cloud gave, not an unlocked one.
     const QJsonValue lock = object.value(QLatin1String("regional_lock"));
-    if (object.contains(QLatin1String("regional_lock")) && !lock.isNull())
+    if (lock.isDouble())
         read.regionalLock = lock.toInt();
     *values = read;
     return true;

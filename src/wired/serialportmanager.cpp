@@ -76,18 +76,25 @@ void SerialPortManager::onCheckAvailablePortsTimerTimeout()
     if (isOpen())
         return;
     const QStringList ports = findAdapterPorts();
-    if (ports.isEmpty())
+    if (ports.isEmpty()) {
+        accessNotice.onScanFinished({});
         return;
+    }
     emit portAvailable();
+    QStringList refused;
     for (const QString& name : ports) {
         if (openPort(name)) {
+            accessNotice.onScanFinished(refused);
             connect(this, &QSerialPort::readyRead, this, &SerialPortManager::onPortRead);
             connect(this, &QSerialPort::errorOccurred, this, &SerialPortManager::onErrorOccurred);
             scanTimer->stop();
             emit portConnected();
             return;
         }
+        if (PortAccessNotice::isAccessRefused(name, error()))
+            refused.append(name);
     }
+    accessNotice.onScanFinished(refused);
     emit portNotAvailable();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "onewirecommand.h"
+#include "portaccessnotice.h"
 
 #include <QSerialPort>
 #include <QStringList>
@@ -59,6 +60,7 @@ private:
     QTimer* scanTimer = nullptr;
     QTimer* gapTimer = nullptr;
     bool deferredSend = false;
+    PortAccessNotice accessNotice;
     OneWireCommand commandInFlight;
     QByteArray receiveBuffer;
     QTimer* responseTimer = nullptr;

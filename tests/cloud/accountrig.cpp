@@ -2,6 +2,7 @@
 
 #include "applicationidentity.h"
 #include "cloudoauth.h"
+#include "ecosystemlistitem.h"
 #include "googleconfiguration.h"
 #include "waitfor.h"
 
@@ -108,4 +109,16 @@ QString accountSetting(const QString& key)
 void setAccountSetting(const QString& key, const QString& value)
 {
     QSettings(organizationName(), applicationName()).setValue(key, value);
+}
+
+QStringList rowTexts(const UserAccount& account)
+{
+    QStringList texts;
+    for (QObject* object : account.ecosystemItemsList()) {
+        const auto* row = qobject_cast<EcosystemListItem*>(object);
+        texts << QStringList{row->etuName(), row->etuSerialNumber(), row->gearboxName(),
+                             row->gearboxSerialNumber()}
+                     .join(QLatin1Char('|'));
+    }
+    return texts;
 }

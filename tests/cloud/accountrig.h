@@ -48,3 +48,6 @@ void resetAccounts(CloudServer& server);
 // The settings store's account group, as the program opens it.
 QString accountSetting(const QString& key);
 void setAccountSetting(const QString& key, const QString& value);
+// The account's equipment register, a row a line: "unit name|unit serial|gearbox name|gearbox
+// serial".
+QStringList rowTexts(const UserAccount& account);

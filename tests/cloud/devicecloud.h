@@ -134,3 +134,15 @@ public:
     QList<Post> posts;
     qint64 exitAtMs = -1;
 };
+
+// A connected basic-edition adapter, CX0000654321 with program 1.2 on board PCB7, out of its
+// boot loader.
+inline void connectBasicCordex(Cordex& cordex)
+{
+    cordex.connected = true;
+    cordex.setSerialNumber(QStringLiteral("CX0000654321"));
+    cordex.inBootloader = false;
+    cordex.firmwareInfo.program = FirmwareVersion("1.2");
+    cordex.firmwareInfo.edition = FirmwareEdition::Basic;
+    cordex.pcbData = QStringLiteral("PCB7");
+}

@@ -584,12 +584,7 @@ void TestDeviceNetworkManager::cordexCatalogueReportAndLinkId()
     QFETCH(int, linkId);
     DeviceCloud cloud(standIn);
     Cordex& cordex = cloud.devices.cordex();
-    cordex.connected = true;
-    cordex.setSerialNumber(QStringLiteral("CX0000654321"));
-    cordex.inBootloader = false;
-    cordex.firmwareInfo.program = FirmwareVersion("1.2");
-    cordex.firmwareInfo.edition = FirmwareEdition::Basic;
-    cordex.pcbData = QStringLiteral("PCB7");
+    connectBasicCordex(cordex);
     if (!answer.isEmpty())
         cloud.server().script().answer(QStringLiteral("CORDEX_REPORT"), 200, answer);
     cloud.network.onGetCordexFirmwareInfo();

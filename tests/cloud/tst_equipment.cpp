@@ -93,18 +93,6 @@ quint32 localSeconds(int year, int month, int day, int hour, int minute)
         QDateTime(QDate(year, month, day), QTime(hour, minute)).toSecsSinceEpoch());
 }
 
-QStringList rowTexts(const UserAccount& account)
-{
-    QStringList texts;
-    for (QObject* object : account.ecosystemItemsList()) {
-        const auto* row = qobject_cast<EcosystemListItem*>(object);
-        texts << QStringList{row->etuName(), row->etuSerialNumber(), row->gearboxName(),
-                             row->gearboxSerialNumber()}
-                     .join(QLatin1Char('|'));
-    }
-    return texts;
-}
-
 } // namespace
 
 void TestEquipment::initTestCase()

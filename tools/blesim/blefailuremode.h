@@ -38,14 +38,48 @@ struct BleFailureMode
         WriteNeverConfirmed,   // a write with response is carried out but never confirmed
         // A scan (target "scan"):
         ScanError, // the scan fails as it starts (inside the call in process), no advert
+        // A peripheral's own faults, set on the peripheral (not through the fault plan) and
+        // on from then on:
+        RejectsPin,         // every PIN is answered "NO"
+        WrongEchoOnce,      // the Wavlet echoes the first chunk with a wrong CRC-8, once
+        WrongEchoAlways,    // the Wavlet echoes every chunk with a wrong CRC-8
+        BackInBootloader,   // the Wavlet comes back from 'N' in its bootloader
+        BackInUpdateMode,   // the Orvik unit comes back from 0x04 in its update mode
+        NeverBack,          // after a restart the peripheral is never reachable again
+        SensorsBeforeReply, // the Wavlet notifies "etu_sensors" before every reply
+        StaysUp,            // the Wavlet ignores 0xB1 and 'N': no restart
     };
 };
 
-// Every mode but None, in declaration order.
+// The kinds of operation a failure mode can hit.
+enum class BleOperation {
+    Scan,             // a scan
+    Connect,          // a connection attempt
+    ServiceDiscovery, // a service found by the service discovery
+    DetailDiscovery,  // a service's detail discovery
+    Characteristic,   // a characteristic listed by a detail discovery
+    Write,            // a write to a characteristic
+    Reply,            // a request answered by a notification (a framed request)
+    LinkLoss,         // the connected link, which can be lost at any moment
+    PinCheck,         // the peripheral's check of a PIN
+    ChunkEcho,        // the Wavlet's echo of an image chunk
+    Restart,          // a command that restarts the peripheral's firmware
+    Read,             // a characteristic read (no mode hits it)
+};
+
+// Every mode but None, in declaration order: those of the fault plan, then the peripherals'
+// own.
 const QList<BleFailureMode::Value>& allBleFailureModes();
 QString bleFailureModeName(BleFailureMode::Value mode);
 // The mode of a name of bleFailureModeName; None for any other text.
 BleFailureMode::Value bleFailureModeFromName(const QString& name);
+// The kinds of operation the mode applies to.
+QList<BleOperation> bleFailureModeOperations(BleFailureMode::Value mode);
+// The peripheral families ("tallo", "wavlet", "orvbt") that can show the mode.
+QStringList bleFailureModeFamilies(BleFailureMode::Value mode);
+// Whether the mode is a peripheral's own (set on it) rather than a rule of the fault plan.
+bool isPeripheralFault(BleFailureMode::Value mode);
+QString bleOperationName(BleOperation operation);
 
 // One fault: for the events its mode applies to whose target matches ("*" matches all), from
 // the occurrence-th one (1 = the next, counted from when the rule is added) on, `times` in a

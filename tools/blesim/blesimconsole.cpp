@@ -1,6 +1,8 @@
 #include "blesimconsole.h"
 
 #include "blesimulator.h"
+#include "simwavlet.h"
+#include "simwavletoptions.h"
 
 #include <QTextStream>
 
@@ -65,6 +67,24 @@ QString BleSimConsole::execute(const QString& line)
             return QStringLiteral("no peripheral with a PIN at ") + words.at(1);
         return QStringLiteral("PIN of %1 set").arg(peripheral->address());
     }
+    if (command == QLatin1String("sensors") && words.size() >= 3) {
+        auto* adapter = dynamic_cast<SimWavlet*>(simulator.peripheral(words.at(1)));
+        if (!adapter)
+            return QStringLiteral("no Wavlet adapter at ") + words.at(1);
+        bool ok = false;
+        const int period = words.at(2).toInt(&ok);
+        const QByteArray readings =
+            words.size() > 3 ? simWavletSensorsFromHex(words.mid(3).join(QString()))
+                             : adapter->sensorValue();
+        if (!ok || period < 0 || readings.isEmpty())
+            return QStringLiteral("sensors ADDRESS MS [HEX]: MS a number (0: never), HEX digits");
+        adapter->setSensorValue(readings);
+        adapter->setSensorsPeriodMs(period);
+        return QStringLiteral("readings of %1 %2: %3")
+            .arg(adapter->address(),
+                 period > 0 ? QStringLiteral("every %1 ms").arg(period) : QStringLiteral("never"),
+                 QString::fromLatin1(readings.toHex(' ')));
+    }
     if (command == QLatin1String("inject") && words.size() >= 2 && words.size() <= 5) {
         BleFaultRule rule;
         rule.mode = bleFailureModeFromName(words.at(1));
@@ -82,6 +102,6 @@ QString BleSimConsole::execute(const QString& line)
         simulator.faults().add(rule);
         return QStringLiteral("fault %1 on %2 planned").arg(words.at(1), rule.target);
     }
-    return QStringLiteral("commands: drop, restart, pin ADDRESS PIN, "
+    return QStringLiteral("commands: drop, restart, pin ADDRESS PIN, sensors ADDRESS MS [HEX], "
                           "inject MODE [TARGET] [N] [TIMES], clear, quit");
 }

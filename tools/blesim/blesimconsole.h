@@ -9,6 +9,8 @@ class BleSimulator;
 //   drop                      every connected link loses its connection
 //   restart                   drop, then every peripheral's firmware starts again
 //   pin ADDRESS PIN           the PIN the peripheral accepts from now on
+//   sensors ADDRESS MS [HEX]  a Wavlet adapter sends its readings every MS ms (0: never),
+//                             from now on HEX (hex digits, spaces allowed) when given
 //   inject MODE [TARGET] [N] [TIMES]  a fault (modes as listed at start; TARGET "*" for all)
 //   clear                     forget the injected faults
 //   quit

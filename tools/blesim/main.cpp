@@ -176,8 +176,10 @@ int main(int argc, char* argv[])
     for (const SimAdvert& seen : simulator.adverts().mid(simulator.peripherals().size()))
         std::printf("advert %s \"%s\"\n", qPrintable(seen.address), qPrintable(seen.name));
     QStringList modes;
+    // The modes the console can inject; the peripherals' own faults are options.
     for (BleFailureMode::Value mode : allBleFailureModes())
-        modes << bleFailureModeName(mode);
+        if (!isPeripheralFault(mode))
+            modes << bleFailureModeName(mode);
     std::printf("modes: %s\n", qPrintable(modes.join(QStringLiteral(", "))));
     std::printf("%s\nexport VELDA_BLE_SIMULATOR=%s\n", qPrintable(server.socketPath()),
                 qPrintable(server.socketPath()));

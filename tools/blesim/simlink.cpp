@@ -31,6 +31,8 @@ const QList<BleFailureMode::Value> replyModes{
 
 } // namespace
 
+SimOwnNotifications::~SimOwnNotifications() = default;
+
 SimLink::SimLink(BleSimulator& simulator, int number,
                  std::function<void(const QJsonObject&)> deliver)
     : simulator(simulator), number(number), deliver(std::move(deliver))
@@ -38,7 +40,10 @@ SimLink::SimLink(BleSimulator& simulator, int number,
     clock.start();
 }
 
-SimLink::~SimLink() = default;
+SimLink::~SimLink()
+{
+    endOwnNotifications();
+}
 
 QString SimLink::name() const
 {
@@ -49,6 +54,7 @@ QString SimLink::name() const
 
 void SimLink::detach()
 {
+    endOwnNotifications();
     ++generation;
     deliver = nullptr;
 }
@@ -72,6 +78,7 @@ void SimLink::handle(const QJsonObject& request)
         log(QStringLiteral("disconnect requested"));
         connected = false;
         subscribed.clear();
+        endOwnNotifications();
         // Work planned before the request is dropped; the disconnection follows it.
         const int at = ++generation;
         schedule(1, [this, at] {
@@ -170,6 +177,11 @@ void SimLink::connectTo(const QString& address)
         subscribed.clear();
         log(QStringLiteral("connected"));
         send({{"op", "connected"}});
+        ownSource = dynamic_cast<SimOwnNotifications*>(peripheral);
+        if (ownSource)
+            ownSource->linkConnected(this, [this](const QString& name, const QByteArray& value) {
+                notifyOwn(name, value);
+            });
     }, qMax(0, away));
 }
 
@@ -322,6 +334,8 @@ void SimLink::write(const QJsonObject& request)
     if (!outcome.note.isEmpty())
         log(outcome.note);
     if (outcome.restartMs != SimWriteOutcome::noRestart) {
+        // What the firmware was about to send on its own is lost with it.
+        endOwnNotifications();
         // The write is carried out (and confirmed) before the firmware restarts.
         schedule(packets, [this, at, confirm, written] {
             if (at == generation && confirm)
@@ -472,11 +486,47 @@ void SimLink::notify(const QString& characteristicName, const QByteArray& reply,
     log(QStringLiteral("notification on %1 not sent: not discovered").arg(characteristicName));
 }
 
+void SimLink::notifyOwn(const QString& characteristicName, const QByteArray& value)
+{
+    if (!isConnected() || value.isEmpty() || !notificationsOn(characteristicName))
+        return;
+    // It goes out at the next connection event, between whatever else is planned, and what
+    // is planned after it waits one packet longer.
+    const qint64 now = clock.elapsed();
+    busyUntilMs = qMax(now, busyUntilMs) + simulator.connectionIntervalMs();
+    const int at = generation;
+    const int source = ownGeneration;
+    QTimer::singleShot(simulator.connectionIntervalMs(), Qt::PreciseTimer, this,
+                       [this, at, source, characteristicName, value] {
+                           if (at == generation && source == ownGeneration)
+                               notify(characteristicName, value, -1);
+                       });
+}
+
+bool SimLink::notificationsOn(const QString& characteristicName) const
+{
+    for (const LinkService& s : services)
+        for (int i = 0; i < s.characteristics.size(); ++i)
+            if (s.characteristics.at(i).characteristic.name == characteristicName)
+                return subscribed.contains(s.service.uuid.toString() + QLatin1Char('/')
+                                           + QString::number(i));
+    return false;
+}
+
+void SimLink::endOwnNotifications()
+{
+    if (ownSource)
+        ownSource->linkEnded(this);
+    ownSource = nullptr;
+    ++ownGeneration;
+}
+
 void SimLink::drop(bool errorFirst)
 {
     if (!connected && !peripheral)
         return;
     log(QStringLiteral("link lost"));
+    endOwnNotifications();
     ++generation;
     connected = false;
     subscribed.clear();
@@ -495,6 +545,7 @@ void SimLink::restartPeripheral(int awayMs)
     if (!peripheral)
         return;
     log(QStringLiteral("peripheral restarts: link lost"));
+    endOwnNotifications();
     ++generation;
     connected = false;
     subscribed.clear();

@@ -49,6 +49,7 @@ public:
     bool setPin(const QString& pin) override;
 
     void addFault(Fault fault) { faults.append(fault); }
+    void clearFaults() { faults.clear(); }
     void setRestartMs(int ms) { restartTime = ms; }
     int restartMs() const { return restartTime; }
     void setVersion(const QString& version) { currentVersion = version; }

@@ -81,6 +81,46 @@ SimWavlet::SimWavlet(const QString& address, const QString& name, const QString&
     : SimPeripheral(address, name), serialNumber(serial), currentPin(pin),
       startsInBootloader(inBootloader), bootloader(inBootloader)
 {
+    sensorTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sensorTimer, &QTimer::timeout, &sensorTimer, [this] { onSensorTimer(); });
+}
+
+void SimWavlet::linkConnected(const void* owner, Sink sink)
+{
+    linkOwner = owner;
+    linkSink = std::move(sink);
+    updateSensorTimer();
+}
+
+void SimWavlet::linkEnded(const void* owner)
+{
+    if (owner != linkOwner)
+        return;
+    linkOwner = nullptr;
+    linkSink = nullptr;
+    updateSensorTimer();
+}
+
+void SimWavlet::setSensorsPeriodMs(int ms)
+{
+    sensorsPeriod = qMax(0, ms);
+    updateSensorTimer();
+}
+
+void SimWavlet::updateSensorTimer()
+{
+    if (!linkSink || bootloader || sensorsPeriod <= 0) {
+        sensorTimer.stop();
+        return;
+    }
+    if (!sensorTimer.isActive() || sensorTimer.interval() != sensorsPeriod)
+        sensorTimer.start(sensorsPeriod);
+}
+
+void SimWavlet::onSensorTimer()
+{
+    if (linkSink && !bootloader && !sensors.isEmpty())
+        linkSink(QStringLiteral("etu_sensors"), sensors);
 }
 
 QList<QBluetoothUuid> SimWavlet::advertisedUuids() const
@@ -129,6 +169,7 @@ void SimWavlet::reset()
     bootloader = startsInBootloader;
     chunks.clear();
     lastIndex = -1;
+    updateSensorTimer();
 }
 
 bool SimWavlet::setPin(const QString& pin)
@@ -158,6 +199,10 @@ void SimWavlet::restart(SimWriteOutcome& outcome, bool intoBootloader)
 {
     ++restartCount;
     bootloader = intoBootloader;
+    // The firmware stops at once, and the connection with it: no readings until a new one.
+    linkOwner = nullptr;
+    linkSink = nullptr;
+    updateSensorTimer();
     outcome.restartMs = has(Fault::NeverBack) ? SimWriteOutcome::neverBack : restartTime;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "simlink.h"
 #include "simperipheral.h"
 
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 // The Wavlet adapter. It offers the device information service ("serial_number",
 // "pcb_data") and the Wavlet service with its ten characteristics (any may be left out), and
@@ -16,8 +18,11 @@
 // restarts it into its bootloader; 'N' into its application, running the version of the
 // image, which it compares with the expected one when one is set. Each restart drops the link
 // and keeps the adapter away for restartMs. Its state text ("wavlet_state") reads c3.12A in
-// its application and C1.4A in its bootloader, after two state bytes.
-class SimWavlet : public SimPeripheral
+// its application and C1.4A in its bootloader, after two state bytes. While connected and
+// running its application it sends the readings of the unit behind it as "etu_sensors"
+// notifications on its own timer, every sensorsPeriodMs (off by default); in its bootloader it
+// sends none.
+class SimWavlet : public SimPeripheral, public SimOwnNotifications
 {
 public:
     // Faults of the adapter's own.
@@ -49,6 +54,8 @@ public:
     QByteArray read(const QString& characteristic) const override;
     void reset() override;
     bool setPin(const QString& pin) override;
+    void linkConnected(const void* owner, Sink sink) override;
+    void linkEnded(const void* owner) override;
 
     void addFault(Fault fault) { faults.append(fault); }
     // Leaves a characteristic out of the GATT table.
@@ -58,7 +65,15 @@ public:
     // The version its application runs after 'N'.
     void setUpdateVersion(const QString& version) { nextVersion = version; }
     void setExpectedImage(const QByteArray& image) { expected = image; }
+    // The readings it sends (an "etu_sensors" value, 11 bytes), from the next one on.
     void setSensorValue(const QByteArray& value) { sensors = value; }
+    QByteArray sensorValue() const { return sensors; }
+    // How often it sends its readings while connected, in ms; 0 (the default): never. A new
+    // period takes effect at once.
+    void setSensorsPeriodMs(int ms);
+    int sensorsPeriodMs() const { return sensorsPeriod; }
+    // Its readings timer runs (connected, in its application, with a period).
+    bool sendsSensors() const { return sensorTimer.isActive(); }
 
     bool inBootloader() const { return bootloader; }
     QString version() const { return applicationVersion; }
@@ -77,6 +92,9 @@ private:
     void reply(SimWriteOutcome& outcome, quint8 command, const QByteArray& payload);
     void restart(SimWriteOutcome& outcome, bool intoBootloader);
     bool has(Fault fault) const { return faults.contains(fault); }
+    // Runs the readings timer when there is a link, a period and the application.
+    void updateSensorTimer();
+    void onSensorTimer();
 
     QString serialNumber;
     QString currentPin;
@@ -98,4 +116,8 @@ private:
     bool wrongEchoSent = false;
     bool matched = false;
     QList<int> commands;
+    int sensorsPeriod = 0;
+    QTimer sensorTimer;
+    const void* linkOwner = nullptr;
+    Sink linkSink;
 };

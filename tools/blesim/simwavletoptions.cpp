@@ -32,13 +32,30 @@ SimWavletOptions::SimWavletOptions()
               QStringLiteral("version"), QStringLiteral("3.13")),
       fault(QStringLiteral("wavlet-fault"),
             QStringLiteral("A fault of the Wavlet adapters (repeatable): %1.").arg(faultNames()),
-            QStringLiteral("name"))
+            QStringLiteral("name")),
+      sensorsPeriod(QStringLiteral("wavlet-sensors-period"),
+                    QStringLiteral("How often a connected Wavlet adapter in its application "
+                                   "sends the unit's readings (\"etu_sensors\"), in "
+                                   "milliseconds; 0 (the default): never."),
+                    QStringLiteral("ms"), QStringLiteral("0")),
+      sensors(QStringLiteral("wavlet-sensors"),
+              QStringLiteral("The readings the Wavlet adapters send, as hex digits (default "
+                             "01f48064000a011c000507)."),
+              QStringLiteral("hex"))
 {
+}
+
+QByteArray simWavletSensorsFromHex(const QString& text)
+{
+    const QByteArray digits = QString(text).remove(QLatin1Char(' ')).toLower().toLatin1();
+    const QByteArray value = QByteArray::fromHex(digits);
+    // fromHex skips what is not a digit: only a faithful round trip is hex.
+    return value.toHex() == digits ? value : QByteArray();
 }
 
 QList<QCommandLineOption> SimWavletOptions::all() const
 {
-    return {wavlet, bootloader, image, version, fault};
+    return {wavlet, bootloader, image, version, fault, sensorsPeriod, sensors};
 }
 
 bool SimWavletOptions::any(const QCommandLineParser& parser) const
@@ -67,6 +84,20 @@ bool SimWavletOptions::addTo(BleSimulator& simulator, const QCommandLineParser& 
         }
         faults << planned;
     }
+    bool periodOk = false;
+    const int period = parser.value(sensorsPeriod).toInt(&periodOk);
+    if (!periodOk || period < 0) {
+        *error = QStringLiteral("the Wavlet readings period is a number of ms (0: never): ")
+            + parser.value(sensorsPeriod);
+        return false;
+    }
+    const QByteArray readings = parser.isSet(sensors)
+        ? simWavletSensorsFromHex(parser.value(sensors))
+        : QByteArray();
+    if (parser.isSet(sensors) && readings.isEmpty()) {
+        *error = QStringLiteral("the Wavlet readings are hex digits: ") + parser.value(sensors);
+        return false;
+    }
     const auto add = [&](const QString& address, bool inBootloader) {
         const QString serial = QString(address).remove(QLatin1Char(':')).right(6).toUpper();
         auto adapter = std::make_unique<SimWavlet>(address, QStringLiteral("WAVLET ") + serial,
@@ -74,6 +105,9 @@ bool SimWavletOptions::addTo(BleSimulator& simulator, const QCommandLineParser& 
         adapter->setRestartMs(restartMs);
         adapter->setExpectedImage(expected);
         adapter->setUpdateVersion(parser.value(version));
+        adapter->setSensorsPeriodMs(period);
+        if (!readings.isEmpty())
+            adapter->setSensorValue(readings);
         for (SimWavlet::Fault planned : qAsConst(faults))
             adapter->addFault(planned);
         simulator.addPeripheral(std::move(adapter));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -24,4 +25,9 @@ struct SimWavletOptions
     QCommandLineOption image;
     QCommandLineOption version;
     QCommandLineOption fault;
+    QCommandLineOption sensorsPeriod;
+    QCommandLineOption sensors;
 };
+
+// An "etu_sensors" value written as hex digits (spaces allowed); empty when it is not one.
+QByteArray simWavletSensorsFromHex(const QString& text);

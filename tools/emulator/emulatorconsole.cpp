@@ -1,6 +1,7 @@
 #include "emulatorconsole.h"
 
 #include "emulator.h"
+#include "firmwarecommand.h"
 #include "selectorcommand.h"
 
 #include <QCoreApplication>
@@ -130,6 +131,17 @@ void EmulatorConsole::runSensorCommand(const QList<QByteArray>& words)
         std::fprintf(stderr, "refused: %s\n", words.join(' ').constData());
 }
 
+void EmulatorConsole::runFirmware(const QList<QByteArray>& words)
+{
+    QString reply;
+    if (!runFirmwareCommand(emulator, words, &reply)) {
+        std::fprintf(stderr, "refused: %s\n", words.join(' ').constData());
+        return;
+    }
+    std::printf("%s\n", qPrintable(reply));
+    std::fflush(stdout);
+}
+
 void EmulatorConsole::run(const QByteArray& command)
 {
     if (command == "unit out")
@@ -144,6 +156,8 @@ void EmulatorConsole::run(const QByteArray& command)
         QCoreApplication::quit();
     else if (command == "adapter edition basic" || command == "adapter edition advanced")
         emulator.adapter().identity.editionSuffix = command.endsWith("basic") ? 0 : 'a';
+    else if (command.startsWith("offer ") || command == "firmware")
+        runFirmware(command.split(' '));
     else if (command.startsWith("sensor ") || command.startsWith("trigger ") ||
              command.startsWith("selector "))
         runSensorCommand(command.split(' '));

@@ -18,6 +18,7 @@ class QSocketNotifier;
 //   trigger noise <counts> | trigger saturated on|off | trigger covered <zones>
 //   selector <1|2|3> | selector readings ... | ... (selectorcommand.h)
 //   adapter edition basic|advanced       the adapter's edition from its next start
+//   offer unit|adapter <version> <image file> | firmware   (firmwarecommand.h)
 class EmulatorConsole : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ private:
     void run(const QByteArray& command);
     void runSensorCommand(const QList<QByteArray>& words);
     bool runTriggerCommand(const QList<QByteArray>& words);
+    void runFirmware(const QList<QByteArray>& words);
 
     Emulator& emulator;
     QSocketNotifier* input;

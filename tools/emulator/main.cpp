@@ -19,7 +19,9 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Plays the Cordex adapter and a unit on its line on a pseudo-terminal. Prints the port "
         "name and the line that exports it to VELDA_ADAPTER_PORTS, then every frame.\n"
-        "Commands on standard input: unit out, unit in, adapter out, adapter in, quit."));
+        "Commands on standard input: unit out, unit in, adapter out, adapter in, quit; "
+        "offer unit|adapter VERSION IMAGE-FILE (an upload of that image runs and reports "
+        "VERSION), firmware (the versions and installed images)."));
     parser.addHelpOption();
     const QCommandLineOption unitOption(
         "unit",

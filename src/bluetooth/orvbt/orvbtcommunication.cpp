@@ -36,8 +36,10 @@ OrvBtCommunication::OrvBtCommunication(BleBackend& backend, QObject* parent)
                 &BleLinkCommunication::serviceCharacteristicDataChanged);
     connect(&OtaService, &BleService::characteristicDataWritten, this,
             &OrvBtCommunication::characteristicDataWritten);
-    connect(&OtaService, &BleService::error, this, &BleLinkCommunication::connectionError);
-    connect(&NortakService, &BleService::error, this, &BleLinkCommunication::connectionError);
+    // A service error (a detail discovery that fails, a refused write) would otherwise leave
+    // the attempt waiting for ever: it goes the way of the connection errors.
+    for (BleService* service : {&DeviceInformationService, &OtaService, &NortakService})
+        connect(service, &BleService::error, this, &BleLinkCommunication::connectionError);
 }
 
 // Matched in this order: the update service, the command service, the device information.
@@ -54,10 +56,16 @@ void OrvBtCommunication::onFamilyDiscoveryFinished()
             stamped(QStringLiteral("onDiscoveryFinished(): at least one service invalid")));
         return;
     }
-    if (NortakService.hasService() && DeviceInformationService.hasService())
+    if (NortakService.hasService() && DeviceInformationService.hasService()) {
         DeviceInformationService.discoverDetails();
-    else
+    } else if (NortakService.hasService()) {
+        // The main program without its device information: taken for the update mode, it
+        // would be connected without its PIN.
+        emit connectionError(
+            stamped(QStringLiteral("onDiscoveryFinished(): at least one service invalid")));
+    } else {
         OtaService.discoverDetails();
+    }
 }
 
 void OrvBtCommunication::onDeviceInformationServiceControllerDiscovered()

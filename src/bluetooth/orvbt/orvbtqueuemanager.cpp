@@ -93,7 +93,7 @@ void OrvBtQueueManager::runEvent(const BleLinkEvent& event)
         break;
     }
     case OrvBtEventType::Connected:
-        communicationManager().reconnectEnabled = false;
+        communicationManager().stopRetrying();
         unit.connected = true;
         endAttempt();
         emit updateDeviceState(QStringLiteral("orvbt"), QStringLiteral("connected"), QString());
@@ -108,6 +108,11 @@ void OrvBtQueueManager::runEvent(const BleLinkEvent& event)
     case OrvBtEventType::Disconnected: {
         errorTimer.stop();
         writeTimer.stop();
+        // Nothing of this link goes to the next one (an unanswered read leaves the rest of
+        // the identity reads queued).
+        queueController().stop();
+        queueController().packetQueue.clear();
+        queueController().pendingEvents.clear();
         communicationManager().cancelReconnect();
         communicationManager().disconnectFromDevice();
         // An update cut short here (its reconnection's identity read unanswered) ends as failed.
@@ -184,6 +189,10 @@ void OrvBtQueueManager::awaitConfirmedWrite(const OrvBtCommandPacket& packet)
 
 void OrvBtQueueManager::onWriteWithNoResponseFinished()
 {
+    // After an error the update goes no further on this link: the loss rule that follows the
+    // error sends the whole image again on a new one.
+    if (errorTimer.isActive())
+        return;
     const int state = record().upload.state;
     switch (OrvBtResponseId(queueController().inFlight.responseId)) {
     case OrvBtResponseId::OtaWriteDone:
@@ -253,7 +262,7 @@ void OrvBtQueueManager::onPinReply()
         communicationManager().communication.finishPinAuthorization();
         return;
     }
-    communicationManager().reconnectEnabled = false;
+    communicationManager().stopRetrying();
     // A wrong PIN during an update's reconnection ends the update.
     if (unit.upload.state != OrvBtOtaState::Idle) {
         unit.upload.state = OrvBtOtaState::Idle;

@@ -39,13 +39,13 @@ void TalloQueueManager::runEvent(const BleLinkEvent& event)
         queueController().appendPackets({requestBuilder.pinPacket()});
         break;
     case TalloEventType::Connected:
-        communicationManager().reconnectEnabled = false;
+        communicationManager().stopRetrying();
         record.connected = true;
         endAttempt();
         emit updateDeviceState(QStringLiteral("tallo"), QStringLiteral("connected"), QString());
         break;
     case TalloEventType::Disconnected:
-        communicationManager().reconnectEnabled = false;
+        communicationManager().stopRetrying();
         record.reset();
         pinAwaited = false;
         emit updateDeviceState(QStringLiteral("tallo"), QStringLiteral("disconnected"), QString());
@@ -91,7 +91,7 @@ void TalloQueueManager::onPinReply()
         queue(TalloEventType::Connected, true);
         return;
     }
-    communicationManager().reconnectEnabled = false;
+    communicationManager().stopRetrying();
     record.reset();
     endAttempt();
     emit updateDeviceState(QStringLiteral("tallo"), QStringLiteral("error"),

@@ -132,7 +132,7 @@ void WavletQueueManager::runEvent(const BleLinkEvent& event)
 void WavletQueueManager::onConnected()
 {
     WavletBleDevice& wavlet = record();
-    communicationManager().reconnectEnabled = false;
+    communicationManager().stopRetrying();
     wavlet.connected = true;
     endAttempt();
     emit updateDeviceState(QStringLiteral("wavlet"), QStringLiteral("connected"), QString());
@@ -317,7 +317,7 @@ void WavletQueueManager::onPinReply()
         queue(WavletEventType::ReadState, true);
         return;
     }
-    communicationManager().reconnectEnabled = false;
+    communicationManager().stopRetrying();
     // A wrong PIN during an upload's reconnection ends the upload.
     if (uploading())
         status(QStringLiteral("failure"));

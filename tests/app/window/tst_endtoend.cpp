@@ -1,4 +1,3 @@
-#include "applicationmanager.h"
 #include "devicecontroller.h"
 #include "devicekinds.h"
 #include "emulator.h"
@@ -7,25 +6,14 @@
 #include "programenvironment.h"
 #include "settingslist.h"
 #include "settingsmap.h"
-#include "station.h"
-#include "waitfor.h"
+#include "stationdriver.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QSet>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QTranslator>
-
-#include <cstdio>
-#include <functional>
-#include <vector>
 
 // The wired road of the real program, end to end: this binary, started with driverArgument,
 // is the program itself (runStation, as main runs it) with a driver that uses the window as
@@ -60,67 +48,38 @@ const SettingsMapPlace& changedPlace()
     return settingsMapEntry(static_cast<int>(changedSetting))->expert;
 }
 
-void report(const QString& line)
-{
-    std::fprintf(stdout, "driver: %s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-// Runs in the program's process: steps through the road, each step once its condition holds
-// (checked on every status, answer and a short poll), and gives up with exit code
-// failedExitCode when a step does not come within stepTimeoutMs.
-class StationDriver : public QObject
+// Steps through the wired road in the program's process; the steps also advance on every
+// status and answer.
+class EndToEndDriver : public StationDriver
 {
 public:
     static constexpr int stepTimeoutMs = 60000;
-    static constexpr int failedExitCode = 3;
 
-    StationDriver(QQmlApplicationEngine& engine, QQuickWindow* window, QString picturePath,
-                  int fieldValue);
+    EndToEndDriver(QQmlApplicationEngine& engine, QQuickWindow* window, QString picturePath,
+                   int fieldValue);
 
 private:
-    struct Step
-    {
-        QString name;
-        std::function<bool()> ready;
-        std::function<void()> run;
-    };
-
     template <typename T = QQuickItem> T* item(const char* objectName) const
     {
         return window->findChild<T*>(QLatin1String(objectName));
     }
-    QVariant evaluate(const QString& expression) const;
     bool hasStatus(const QString& device, const QString& action) const;
     QQuickItem* mainScreenBar() const;
-    void advance();
 
-    QQmlApplicationEngine& engine;
-    QQuickWindow* const window;
     const QString picturePath;
     const int fieldValue;
-    DeviceController* controller = nullptr;
     QStringList statuses;
     QStringList answers;
-    std::vector<Step> steps;
-    size_t current = 0;
-    bool running = false;
-    QElapsedTimer stepClock;
-    QTimer poll;
 };
 
-StationDriver::StationDriver(QQmlApplicationEngine& qmlEngine, QQuickWindow* rootWindow,
-                             QString picture, int value)
-    : QObject(&qmlEngine), engine(qmlEngine), window(rootWindow), picturePath(std::move(picture)),
+EndToEndDriver::EndToEndDriver(QQmlApplicationEngine& qmlEngine, QQuickWindow* rootWindow,
+                               QString picture, int value)
+    : StationDriver(qmlEngine, rootWindow, stepTimeoutMs), picturePath(std::move(picture)),
       fieldValue(value)
 {
-    controller = qobject_cast<DeviceController*>(
-        engine.rootContext()->contextProperty(QStringLiteral("deviceController")).value<QObject*>());
-    if (!controller) {
-        report(QStringLiteral("failed: no device controller"));
-        QCoreApplication::exit(failedExitCode);
+    DeviceController* controller = deviceController();
+    if (!controller)
         return;
-    }
     connect(controller, &DeviceController::deviceStatusChanged, this,
             [this](const QString& device, const QString& action) {
                 statuses << device + ' ' + action;
@@ -133,10 +92,7 @@ StationDriver::StationDriver(QQmlApplicationEngine& qmlEngine, QQuickWindow* roo
                 report(QStringLiteral("settings %1").arg(answers.last()));
                 advance();
             });
-    if (auto* application = qobject_cast<ApplicationManager*>(
-            engine.rootContext()->contextProperty(QStringLiteral("app")).value<QObject*>()))
-        connect(application, &ApplicationManager::finishExitApplicationRequest, this,
-                [] { report(QStringLiteral("closing hand-shake finished")); });
+    reportClosingHandShake();
 
     steps.push_back({QStringLiteral("login page shown"),
                      [this] {
@@ -146,12 +102,9 @@ StationDriver::StationDriver(QQmlApplicationEngine& qmlEngine, QQuickWindow* roo
                      },
                      [this] {
                          QQuickItem* skip = item("account_skipRegistration");
-                         const QPointF centre =
-                             skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2));
                          report(QStringLiteral("shown account_skipRegistration: %1")
                                     .arg(skip->property("text").toString()));
-                         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                                           centre.toPoint());
+                         click(skip);
                          report(QStringLiteral("clicked account_skipRegistration"));
                      }});
     steps.push_back({QStringLiteral("main screen shown"),
@@ -242,89 +195,29 @@ StationDriver::StationDriver(QQmlApplicationEngine& qmlEngine, QQuickWindow* roo
                                     : QStringLiteral("closed at once"));
                      }});
 
-    connect(&poll, &QTimer::timeout, this, &StationDriver::advance);
-    poll.start(20);
-    stepClock.start();
+    start(20);
 }
 
-QVariant StationDriver::evaluate(const QString& expression) const
-{
-    QQmlExpression qml(engine.rootContext(), nullptr, expression);
-    const QVariant value = qml.evaluate();
-    if (qml.hasError())
-        report(QStringLiteral("expression error: %1").arg(qml.error().toString()));
-    return value;
-}
-
-bool StationDriver::hasStatus(const QString& device, const QString& action) const
+bool EndToEndDriver::hasStatus(const QString& device, const QString& action) const
 {
     return statuses.contains(device + ' ' + action);
 }
 
 // The main screen's bar, not the login page's.
-QQuickItem* StationDriver::mainScreenBar() const
+QQuickItem* EndToEndDriver::mainScreenBar() const
 {
     QQuickItem* mainScreen = item("mainScreen");
     return mainScreen ? mainScreen->findChild<QQuickItem*>(QStringLiteral("NotificationBar"))
                       : nullptr;
 }
 
-void StationDriver::advance()
-{
-    // A step's action may emit the signals that call this again: the loop below goes on.
-    if (running)
-        return;
-    while (current < steps.size()) {
-        Step& step = steps[current];
-        if (!step.ready()) {
-            if (stepClock.elapsed() > stepTimeoutMs) {
-                poll.stop();
-                report(QStringLiteral("failed: %1").arg(step.name));
-                QCoreApplication::exit(failedExitCode);
-            }
-            return;
-        }
-        ++current;
-        stepClock.restart();
-        running = true;
-        step.run();
-        running = false;
-    }
-    poll.stop();
-}
-
-int driveStation(int argc, char** argv)
+int driveEndToEnd(int argc, char** argv)
 {
     const QString picturePath = QString::fromLocal8Bit(argv[2]);
     const int fieldValue = QByteArray(argv[3]).toInt();
-    StationHooks hooks;
-    hooks.rootLoaded = [&](QQmlApplicationEngine& engine, QObject* root) {
-        auto* window = qobject_cast<QQuickWindow*>(root);
-        if (!window) {
-            report(QStringLiteral("failed: the root object is no window"));
-            QCoreApplication::exit(StationDriver::failedExitCode);
-            return;
-        }
-        new StationDriver(engine, window, picturePath, fieldValue);
-    };
-    const int result = runStation(argc, argv, hooks);
-    report(QStringLiteral("event loop ended with %1").arg(result));
-    return result;
-}
-
-// True when `expected` occurs in `lines` in this order (other lines between them).
-bool inOrder(const QStringList& lines, const QStringList& expected, QString* missing)
-{
-    int from = 0;
-    for (const QString& line : expected) {
-        const int at = lines.indexOf(line, from);
-        if (at < 0) {
-            *missing = line;
-            return false;
-        }
-        from = at + 1;
-    }
-    return true;
+    return driveStation(argc, argv, [&](QQmlApplicationEngine& engine, QQuickWindow* window) {
+        new EndToEndDriver(engine, window, picturePath, fieldValue);
+    });
 }
 
 } // namespace
@@ -364,18 +257,11 @@ void TestEndToEnd::wiredRoadInTheWindow()
     QFile::remove(picturePath);
 
     QProcess station;
-    station.setProcessEnvironment(environment);
-    station.setProcessChannelMode(QProcess::SeparateChannels);
-    station.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(driverArgument), picturePath, QString::number(fieldValue)});
-    QVERIFY(station.waitForStarted(10000));
-    // The emulator answers on this thread, so the wait runs the event loop.
-    const bool finished =
-        waitFor([&] { return station.state() == QProcess::NotRunning; }, 150000);
-    if (!finished) {
-        station.kill();
-        station.waitForFinished(5000);
-    }
+    QVERIFY(startStation(station, environment,
+                         {QString::fromLatin1(driverArgument), picturePath,
+                          QString::number(fieldValue)}));
+    // The emulator answers on this thread; the wait runs the event loop.
+    const bool finished = waitForStationEnd(station);
     const QString output = QString::fromLocal8Bit(station.readAllStandardOutput());
     const QByteArray errors = station.readAllStandardError();
     // The whole run as the program's process told it; the messages below only say what failed.
@@ -385,28 +271,27 @@ void TestEndToEnd::wiredRoadInTheWindow()
     QCOMPARE(station.exitStatus(), QProcess::NormalExit);
     QVERIFY(station.exitCode() == 0);
 
-    QStringList lines;
-    for (const QString& line : output.split('\n'))
-        if (line.startsWith(QLatin1String("driver: ")))
-            lines << line.mid(8);
+    const QStringList lines = driverLines(output);
     QVERIFY(!output.contains(QLatin1String("failed:")));
     QVERIFY(!output.contains(QLatin1String("expression error")));
     const QString answer = QStringLiteral("settings user_action:%1 ok").arg(changedTask);
     // What the window showed, in English.
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral("en"),
-                         QCoreApplication::applicationDirPath() + QStringLiteral("/languages")));
-    QCoreApplication::installTranslator(&english);
-    const auto shown = [](const char* objectName, const char* id) {
-        const QString text = qtTrId(id);
-        return text == QLatin1String(id)
-                   ? QStringLiteral("(no English text for %1)").arg(QLatin1String(id))
-                   : QStringLiteral("shown %1: %2").arg(QLatin1String(objectName), text);
-    };
-    const QString skipShown = shown("account_skipRegistration", "account_skipRegistration");
-    const QString unitShown = shown("deviceDropdownMenuName", "devices_orvikv3_name");
-    const QString barShown = shown("notificationMessage", "misc_notificationBar_settingsSaved");
-    QCoreApplication::removeTranslator(&english);
+    QString skipShown;
+    QString unitShown;
+    QString barShown;
+    {
+        const EnglishTexts english;
+        QVERIFY(english.isLoaded());
+        const auto shown = [](const char* objectName, const char* id) {
+            const QString text = qtTrId(id);
+            return text == QLatin1String(id)
+                       ? QStringLiteral("(no English text for %1)").arg(QLatin1String(id))
+                       : QStringLiteral("shown %1: %2").arg(QLatin1String(objectName), text);
+        };
+        skipShown = shown("account_skipRegistration", "account_skipRegistration");
+        unitShown = shown("deviceDropdownMenuName", "devices_orvikv3_name");
+        barShown = shown("notificationMessage", "misc_notificationBar_settingsSaved");
+    }
     QString missing;
     QVERIFY2(inOrder(lines,
                      {skipShown, "clicked account_skipRegistration", "main screen shown",
@@ -457,18 +342,15 @@ void TestEndToEnd::wiredRoadInTheWindow()
     QVERIFY2(!picture.isNull(), qPrintable(picturePath));
     QCOMPARE(picture.size(), QSize(1200, 728));
     // Drawn, not an empty grab: a grid of samples finds many colours.
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 8)
-        for (int x = 0; x < picture.width(); x += 8)
-            colours.insert(picture.pixel(x, y));
-    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+    const int colours = sampledColours(picture);
+    QVERIFY2(colours > 20, qPrintable(QString::number(colours)));
     qInfo("main screen with the unit connected saved as %s", qPrintable(picturePath));
 }
 
 int main(int argc, char** argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], driverArgument) == 0)
-        return driveStation(argc, argv);
+        return driveEndToEnd(argc, argv);
     const std::unique_ptr<QGuiApplication> app = createTestGuiApplication(argc, argv);
     TestEndToEnd test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -174,7 +174,16 @@ Item {
             compare(toolbar().contextMenuEnabled, true)
             pageField("account_nickname").text = app.userAccount.nick()
             compare(toolbar().contextMenuEnabled, false)
-            mouseClick(findChild(accountPage(), "account_changePassword"))
+            // The link sits in a column that the nick edits above may have to lay out again.
+            const changePassword = findChild(accountPage(), "account_changePassword")
+            tryVerify(function() {
+                for (var p = changePassword; p; p = p.parent) {
+                    if (isPolishScheduled(p))
+                        return false
+                }
+                return true
+            }, 3000, "laid out")
+            mouseClick(changePassword)
             verify(pageField("account_oldPassword").visible && pageField("account_newPassword").visible)
             verify(!findChild(accountPage(), "passwordLine").visible)
             pageField("account_newPassword").text = "x"

@@ -56,9 +56,8 @@ MainScreenFixture {
         var item = null
         tryVerify(function() {
             item = findChild(selectPage(), "device_" + key)
-            return item !== null && item.visible && item.width > 0
+            return item !== null && item.visible && item.width > 0 && settled(item)
         }, 3000, "row " + key)
-        waitSettled(item)
         return item
     }
 

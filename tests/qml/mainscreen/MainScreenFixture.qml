@@ -21,16 +21,21 @@ TestCase {
         return screen
     }
 
-    // Waits until no positioner or layout above the item still has to place it: a click aimed
-    // at an item whose column has not been laid out again lands on whatever is there now.
+    // Whether no positioner or layout above the item still has to place it: a click aimed at an
+    // item whose column has not been laid out again lands on whatever is there now. False for
+    // an item that has been destroyed meanwhile (its properties read undefined).
+    function settled(item) {
+        for (var p = item; p; p = p.parent) {
+            if (p.parent === undefined)
+                return false
+            if (isPolishScheduled(p))
+                return false
+        }
+        return true
+    }
+
     function waitSettled(item) {
-        tryVerify(function() {
-            for (var p = item; p; p = p.parent) {
-                if (isPolishScheduled(p))
-                    return false
-            }
-            return true
-        }, 3000, "laid out: " + item)
+        tryVerify(function() { return settled(item) }, 3000, "laid out: " + item)
     }
 
     // Clicks one of the program's buttons once its place is settled, and fails when the click

@@ -72,7 +72,9 @@ Item {
         function chooseType(id) {
             compare(wizard.page, "select")
             waitForRendering(wizard.contentItem)
-            mouseClick(findChild(wizard.contentItem, id))
+            var choice = findChild(wizard.contentItem, id)
+            waitSettled(choice)
+            mouseClick(choice)
         }
 
         // Moves the selector through the positions the pages ask for, next on each; returns

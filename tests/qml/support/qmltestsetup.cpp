@@ -7,6 +7,7 @@
 #include "configuration.h"
 #include "devicenetworkmanager.h"
 #include "memorycredentialstore.h"
+#include "qmlblesim.h"
 #include "qmlbluetoothdevices.h"
 #include "qmlscanbackend.h"
 #include "qmlbrowser.h"
@@ -39,8 +40,8 @@ Item {
 
 } // namespace
 
-QmlTestSetup::QmlTestSetup(bool withEmulator, bool withCloud)
-    : withEmulator(withEmulator), withCloud(withCloud)
+QmlTestSetup::QmlTestSetup(bool withEmulator, bool withCloud, bool withBleSim)
+    : withEmulator(withEmulator), withCloud(withCloud), withBleSim(withBleSim)
 {
 }
 QmlTestSetup::~QmlTestSetup() = default;
@@ -68,13 +69,22 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
         startCloud(engine);
     auto credentials = std::make_unique<MemoryCredentialStore>();
     credentialStore = credentials.get();
-    auto radio = std::make_unique<QmlScanBackend>();
-    QmlScanBackend& scans = *radio;
-    objects = std::make_unique<ApplicationObjects>(std::move(credentials), std::move(radio));
+    if (withBleSim) {
+        // Made first: it gives the graph its application-data folder.
+        bleSim = std::make_unique<QmlBleSim>();
+        if (!bleSim->isReady())
+            qWarning("the Bluetooth simulator has no data folder");
+        objects = std::make_unique<ApplicationObjects>(std::move(credentials), bleSim->backend());
+        engine->rootContext()->setContextProperty(QStringLiteral("blesim"), bleSim.get());
+    } else {
+        auto radio = std::make_unique<QmlScanBackend>();
+        QmlScanBackend& scans = *radio;
+        objects = std::make_unique<ApplicationObjects>(std::move(credentials), std::move(radio));
+        bluetoothDevices = std::make_unique<QmlBluetoothDevices>(*objects, scans);
+        engine->rootContext()->setContextProperty(QStringLiteral("bluetoothDevices"),
+                                                  bluetoothDevices.get());
+    }
     engine->rootContext()->setContextProperty(QStringLiteral("credentials"), credentialStore);
-    bluetoothDevices = std::make_unique<QmlBluetoothDevices>(*objects, scans);
-    engine->rootContext()->setContextProperty(QStringLiteral("bluetoothDevices"),
-                                              bluetoothDevices.get());
     browser = std::make_unique<QmlBrowser>();
     engine->rootContext()->setContextProperty(QStringLiteral("browser"), browser.get());
     translation = std::make_unique<Translation>(
@@ -145,6 +155,8 @@ void QmlTestSetup::releaseObjects()
     bluetoothDevices.reset();
     objects.reset();
     credentialStore = nullptr;
+    // The graph has let go of its links and of app.db before the peripherals and the folder go.
+    bleSim.reset();
     // The station has let go of its connections before the server goes.
     cloudControl.reset();
     cloudServer.reset();

@@ -8,6 +8,7 @@ class ApplicationObjects;
 class CloudServer;
 class CloudSimControl;
 class MemoryCredentialStore;
+class QmlBleSim;
 class QmlBluetoothDevices;
 class QmlBrowser;
 class QmlEmulator;
@@ -28,15 +29,21 @@ class Translation;
 // With the cloud (a binary's option), each test file also gets the cloud stand-in on
 // 127.0.0.1 (one test CA per binary), the station's cloud configuration pointing at it and
 // installed before the object graph, and the context object "cloud" (CloudSimControl).
+// With the Bluetooth simulator (a binary's option), each test file's graph reaches simulated
+// Wavlet, Tallo and Orvik Bluetooth peripherals through its real Bluetooth layers and keeps
+// its remembered devices in an app.db of a fresh application-data folder; QML reaches the
+// peripherals as the context object "blesim" (qmlblesim.h). Without it, every binary gets the
+// Bluetooth stand-in "bluetoothDevices" (qmlbluetoothdevices.h), which plays the families.
 // Every binary's graph keeps its secrets in an in-memory credential store, never in the
 // keyring; QML reaches it as the context object "credentials". Every binary also gets the
-// Bluetooth stand-in "bluetoothDevices" (qmlbluetoothdevices.h) and the browser stand-in
-// "browser" (qmlbrowser.h), which records the web addresses the program opens.
+// browser stand-in "browser" (qmlbrowser.h), which records the web addresses the program
+// opens.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
 public:
-    explicit QmlTestSetup(bool withEmulator = false, bool withCloud = false);
+    explicit QmlTestSetup(bool withEmulator = false, bool withCloud = false,
+                          bool withBleSim = false);
     ~QmlTestSetup() override;
 
 public slots:
@@ -50,7 +57,9 @@ private:
 
     const bool withEmulator;
     const bool withCloud;
+    const bool withBleSim;
     std::unique_ptr<QmlEmulator> emulator;
+    std::unique_ptr<QmlBleSim> bleSim;
     std::unique_ptr<QTemporaryDir> cloudFolder;
     std::unique_ptr<CloudServer> cloudServer;
     std::unique_ptr<CloudSimControl> cloudControl;
