@@ -1,4 +1,5 @@
 #include "cloudconfiguration.h"
+#include "configurationtext.h"
 
 #include <QFile>
 #include <QMetaEnum>
@@ -16,13 +17,6 @@ CloudConfiguration& processConfiguration()
 {
     static CloudConfiguration configuration;
     return configuration;
-}
-
-// A value as text: an unquoted value with commas, which the INI format reads as a list, is
-// joined again.
-QString textOf(const QVariant& value)
-{
-    return value.toStringList().join(QStringLiteral(", "));
 }
 
 bool isHeaderName(const QString& name)
@@ -103,11 +97,11 @@ CloudConfiguration CloudConfiguration::read(const Lookup& lookup)
     const QVariant device = value(QStringLiteral("devicePrefix"));
     const QVariant header = value(QStringLiteral("signatureHeader"));
     const QVariant secret = value(QStringLiteral("signingSecret"));
-    configuration.base = textOf(base);
-    configuration.account = textOf(account);
-    configuration.device = textOf(device);
-    configuration.header = textOf(header);
-    configuration.secret = textOf(secret);
+    configuration.base = configurationText(base);
+    configuration.account = configurationText(account);
+    configuration.device = configurationText(device);
+    configuration.header = configurationText(header);
+    configuration.secret = configurationText(secret);
     if (!base.isValid() && !account.isValid() && !device.isValid() && !header.isValid() &&
         !secret.isValid())
         configuration.issues << QStringLiteral("[%1]: missing").arg(cloudGroup);
@@ -118,7 +112,7 @@ CloudConfiguration CloudConfiguration::read(const Lookup& lookup)
     QStringList missing;
     for (int kind = 1; kind <= kindCount; ++kind) {
         const QString key = endpointKey(static_cast<Post::Request>(kind));
-        configuration.names[kind] = textOf(lookup(endpointsGroup, key));
+        configuration.names[kind] = configurationText(lookup(endpointsGroup, key));
         if (configuration.names[kind].isEmpty())
             missing << key;
     }

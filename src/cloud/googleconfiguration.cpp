@@ -1,4 +1,5 @@
 #include "googleconfiguration.h"
+#include "configurationtext.h"
 
 const QString GoogleConfiguration::group = QStringLiteral("google");
 
@@ -8,13 +9,6 @@ GoogleConfiguration& processConfiguration()
 {
     static GoogleConfiguration configuration;
     return configuration;
-}
-
-// A value as text; an unquoted value with commas, which the INI format reads as a list, is
-// joined again.
-QString textOf(const QVariant& value)
-{
-    return value.toStringList().join(QStringLiteral(", "));
 }
 
 bool isWebAddress(const QUrl& url)
@@ -29,7 +23,7 @@ GoogleConfiguration GoogleConfiguration::read(const Lookup& lookup)
 {
     GoogleConfiguration configuration;
     const auto value = [&lookup](const char* key) {
-        return textOf(lookup(group, QLatin1String(key))).trimmed();
+        return configurationText(lookup(group, QLatin1String(key))).trimmed();
     };
     configuration.authorization = QUrl(value("authorizationUrl"), QUrl::StrictMode);
     configuration.token = QUrl(value("tokenUrl"), QUrl::StrictMode);

@@ -1,29 +1,10 @@
 #include "cloudaccountbook.h"
+#include "cloudanswers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-QString valueOf(const QList<QPair<QString, QString>>& form, const QString& key, bool* present)
-{
-    for (const auto& pair : form) {
-        if (pair.first == key) {
-            *present = true;
-            return pair.second;
-        }
-    }
-    *present = false;
-    return QString();
-}
-
-CloudAnswer jsonAnswer(int status, const QJsonObject& object)
-{
-    CloudAnswer answer;
-    answer.status = status;
-    answer.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    return answer;
-}
 
 CloudAnswer refusal(int status, const char* reason)
 {
@@ -87,7 +68,7 @@ std::optional<CloudAnswer> CloudAccountBook::answer(const QString& kind,
 {
     bool present = false;
     if (kind == QLatin1String("EMAIL_CHECK")) {
-        const CloudBookAccount* account = find(valueOf(form, QStringLiteral("email"), &present));
+        const CloudBookAccount* account = find(formValue(form, QStringLiteral("email"), &present));
         if (!account)
             return std::nullopt;
         return jsonAnswer(200, QJsonObject{{QStringLiteral("is_mail_occupied"), true},
@@ -97,7 +78,7 @@ std::optional<CloudAnswer> CloudAccountBook::answer(const QString& kind,
     }
     if (kind != QLatin1String("LOGIN"))
         return std::nullopt;
-    const QString googleToken = valueOf(form, QStringLiteral("google_token"), &present);
+    const QString googleToken = formValue(form, QStringLiteral("google_token"), &present);
     CloudBookAccount* account = nullptr;
     QString origin;
     if (present) {
@@ -108,10 +89,10 @@ std::optional<CloudAnswer> CloudAccountBook::answer(const QString& kind,
             return refusal(401, "google_not_linked");
         origin = QStringLiteral("G");
     } else {
-        account = find(valueOf(form, QStringLiteral("email"), &present));
+        account = find(formValue(form, QStringLiteral("email"), &present));
         if (!account)
             return std::nullopt;
-        const QString password = valueOf(form, QStringLiteral("pswd"), &present);
+        const QString password = formValue(form, QStringLiteral("pswd"), &present);
         if (account->profile.password.isEmpty() || password != account->profile.password)
             return refusal(401, "bad_credentials");
         origin = account->profile.origin;

@@ -1,4 +1,5 @@
 #include "cloudaccountbook.h"
+#include "cloudanswers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,28 +8,6 @@
 namespace {
 
 using Form = QList<QPair<QString, QString>>;
-
-QString valueOf(const Form& form, const QString& key, bool* present = nullptr)
-{
-    for (const auto& pair : form) {
-        if (pair.first == key) {
-            if (present)
-                *present = true;
-            return pair.second;
-        }
-    }
-    if (present)
-        *present = false;
-    return QString();
-}
-
-CloudAnswer jsonAnswer(int status, const QJsonDocument& document)
-{
-    CloudAnswer answer;
-    answer.status = status;
-    answer.body = document.toJson(QJsonDocument::Compact);
-    return answer;
-}
 
 CloudAnswer statusAnswer(int status, const char* text)
 {
@@ -45,14 +24,14 @@ CloudAnswer refusal(int status, const char* reason)
 std::optional<CloudAnswer> CloudAccountBook::registrationAnswer(const QString& kind, const Form& form)
 {
     if (kind == QLatin1String("NICK_CHECK")) {
-        const QString nick = valueOf(form, QStringLiteral("nick"));
+        const QString nick = formValue(form, QStringLiteral("nick"));
         for (const CloudBookAccount& account : qAsConst(accounts))
             if (!nick.isEmpty() && account.profile.nick.compare(nick, Qt::CaseInsensitive) == 0)
                 return jsonAnswer(200, QJsonDocument(QJsonObject{{QStringLiteral("nick_available"), false}}));
         return std::nullopt;
     }
     if (kind == QLatin1String("PASSWORD_RESET")) {
-        const QString email = valueOf(form, QStringLiteral("email"));
+        const QString email = formValue(form, QStringLiteral("email"));
         if (!find(email))
             return std::nullopt;
         resetEmails << email;
@@ -62,11 +41,11 @@ std::optional<CloudAnswer> CloudAccountBook::registrationAnswer(const QString& k
     if (kind != QLatin1String("REGISTRATION"))
         return std::nullopt;
     bool viaGoogle = false;
-    const QString googleToken = valueOf(form, QStringLiteral("google_token"), &viaGoogle);
+    const QString googleToken = formValue(form, QStringLiteral("google_token"), &viaGoogle);
     bool withNick = false;
-    const QString nick = valueOf(form, QStringLiteral("nick"), &withNick);
-    const QString hsn = valueOf(form, QStringLiteral("hsn"));
-    const QString agreement = valueOf(form, QStringLiteral("agreement"));
+    const QString nick = formValue(form, QStringLiteral("nick"), &withNick);
+    const QString hsn = formValue(form, QStringLiteral("hsn"));
+    const QString agreement = formValue(form, QStringLiteral("agreement"));
     if (viaGoogle) {
         const QString email =
             tokenPayloadOf(googleToken.toUtf8()).value(QLatin1String("email")).toString();
@@ -85,7 +64,7 @@ std::optional<CloudAnswer> CloudAccountBook::registrationAnswer(const QString& k
         made.profile.statsAgreement = agreement == QLatin1String("1");
         return statusAnswer(200, "registered");
     }
-    const QString email = valueOf(form, QStringLiteral("email"));
+    const QString email = formValue(form, QStringLiteral("email"));
     if (const CloudBookAccount* account = find(email)) {
         return account->profile.activated ? refusal(403, "account_exists")
                                           : refusal(409, "activation_email_sent");
@@ -93,8 +72,8 @@ std::optional<CloudAnswer> CloudAccountBook::registrationAnswer(const QString& k
     if (email.isEmpty())
         return refusal(400, "no_email");
     CloudBookAccount& made =
-        addEmailAccount(email, valueOf(form, QStringLiteral("pswd")), nick);
-    made.profile.name = valueOf(form, QStringLiteral("name"));
+        addEmailAccount(email, formValue(form, QStringLiteral("pswd")), nick);
+    made.profile.name = formValue(form, QStringLiteral("name"));
     made.profile.hideSerialNumber = hsn == QLatin1String("1");
     made.profile.statsAgreement = agreement == QLatin1String("1");
     made.profile.activated = false;
@@ -114,9 +93,9 @@ std::optional<CloudAnswer> CloudAccountBook::editAnswer(const Form& form, const 
         return refusal(410, "token_expired");
     CloudAccount& profile = account->profile;
     bool changesPassword = false;
-    const QString newPassword = valueOf(form, QStringLiteral("pswd"), &changesPassword);
+    const QString newPassword = formValue(form, QStringLiteral("pswd"), &changesPassword);
     if (changesPassword && !profile.password.isEmpty()
-        && valueOf(form, QStringLiteral("old_pswd")) != profile.password)
+        && formValue(form, QStringLiteral("old_pswd")) != profile.password)
         return refusal(400, "wrong_old_password");
     QJsonArray applied;
     for (const auto& pair : form) {

@@ -1,4 +1,5 @@
 #include "cloudoauth.h"
+#include "cloudanswers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,22 +12,6 @@ const char* const CloudOAuth::defaultClientId = "cloudsim-client.apps.example";
 const char* const CloudOAuth::defaultClientSecret = "cloudsim-client-secret";
 
 namespace {
-
-QString valueOf(const QList<QPair<QString, QString>>& form, const QString& key)
-{
-    for (const auto& pair : form)
-        if (pair.first == key)
-            return pair.second;
-    return QString();
-}
-
-CloudAnswer jsonAnswer(int status, const QJsonObject& object)
-{
-    CloudAnswer answer;
-    answer.status = status;
-    answer.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    return answer;
-}
 
 CloudAnswer oauthError(int status, const char* error)
 {
@@ -89,14 +74,14 @@ QByteArray CloudOAuth::idTokenFor(const QString& forEmail)
 
 CloudAnswer CloudOAuth::authorize(const QList<QPair<QString, QString>>& query)
 {
-    const QUrl redirect(valueOf(query, QStringLiteral("redirect_uri")), QUrl::StrictMode);
-    if (valueOf(query, QStringLiteral("client_id")) != clientId)
+    const QUrl redirect(formValue(query, QStringLiteral("redirect_uri")), QUrl::StrictMode);
+    if (formValue(query, QStringLiteral("client_id")) != clientId)
         return page(401, "invalid_client");
     // Only a loopback address of the program takes the answer.
     if (!redirect.isValid() || redirect.scheme() != QLatin1String("http")
         || redirect.host() != QLatin1String("127.0.0.1"))
         return page(400, "redirect_uri_mismatch");
-    if (valueOf(query, QStringLiteral("response_type")) != QLatin1String("code"))
+    if (formValue(query, QStringLiteral("response_type")) != QLatin1String("code"))
         return page(400, "unsupported_response_type");
     QUrlQuery back;
     if (deny) {
@@ -108,7 +93,7 @@ CloudAnswer CloudOAuth::authorize(const QList<QPair<QString, QString>>& query)
                           QString::fromLatin1(QUrl::toPercentEncoding(code)));
         back.addQueryItem(QStringLiteral("scope"), QStringLiteral("email%20profile"));
     }
-    const QString state = valueOf(query, QStringLiteral("state"));
+    const QString state = formValue(query, QStringLiteral("state"));
     if (!state.isEmpty())
         back.addQueryItem(QStringLiteral("state"), QString::fromLatin1(QUrl::toPercentEncoding(state)));
     QUrl location = redirect;
@@ -120,17 +105,17 @@ CloudAnswer CloudOAuth::authorize(const QList<QPair<QString, QString>>& query)
 
 CloudAnswer CloudOAuth::token(const QList<QPair<QString, QString>>& form)
 {
-    if (valueOf(form, QStringLiteral("client_id")) != clientId
-        || valueOf(form, QStringLiteral("client_secret")) != clientSecret)
+    if (formValue(form, QStringLiteral("client_id")) != clientId
+        || formValue(form, QStringLiteral("client_secret")) != clientSecret)
         return oauthError(401, "invalid_client");
-    const QString grant = valueOf(form, QStringLiteral("grant_type"));
+    const QString grant = formValue(form, QStringLiteral("grant_type"));
     QString forEmail;
     bool byCode = false;
     if (grant == QLatin1String("authorization_code")) {
-        forEmail = openCodes.take(valueOf(form, QStringLiteral("code")));
+        forEmail = openCodes.take(formValue(form, QStringLiteral("code")));
         byCode = true;
     } else if (grant == QLatin1String("refresh_token")) {
-        forEmail = refreshTokens.value(valueOf(form, QStringLiteral("refresh_token")));
+        forEmail = refreshTokens.value(formValue(form, QStringLiteral("refresh_token")));
     } else {
         return oauthError(400, "unsupported_grant_type");
     }

@@ -1,4 +1,5 @@
 #include "cloudproducerdata.h"
+#include "cloudanswers.h"
 
 #include <QJsonDocument>
 
@@ -35,8 +36,5 @@ CloudAnswer producerDataAnswer(const QJsonArray& producers, qint64 serverSendTim
     const QJsonObject object{
         {QStringLiteral("server_send_time"), double(serverSendTime)},
         {QStringLiteral("oem"), since < serverSendTime ? producers : QJsonArray()}};
-    CloudAnswer answer;
-    answer.status = 200;
-    answer.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    return answer;
+    return jsonAnswer(200, object);
 }

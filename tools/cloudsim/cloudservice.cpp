@@ -1,4 +1,5 @@
 #include "cloudservice.h"
+#include "cloudanswers.h"
 
 #include "cloudproducerdata.h"
 
@@ -6,46 +7,16 @@
 
 namespace {
 
-QString valueOf(const CloudForm& form, const QString& key, bool* present = nullptr)
-{
-    for (const auto& pair : form) {
-        if (pair.first == key) {
-            if (present)
-                *present = true;
-            return pair.second;
-        }
-    }
-    if (present)
-        *present = false;
-    return QString();
-}
-
 bool has(const CloudForm& form, const QString& key)
 {
     bool present = false;
-    valueOf(form, key, &present);
+    formValue(form, key, &present);
     return present;
-}
-
-CloudAnswer json(int status, const QJsonObject& object)
-{
-    CloudAnswer answer;
-    answer.status = status;
-    answer.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    return answer;
-}
-
-CloudAnswer json(int status, const QJsonArray& array)
-{
-    CloudAnswer answer;
-    answer.status = status;
-    answer.body = QJsonDocument(array).toJson(QJsonDocument::Compact);
-    return answer;
 }
 
 CloudAnswer error(int status, const QString& reason)
 {
-    return json(status, QJsonObject{{QStringLiteral("error"), reason}});
+    return jsonAnswer(status, QJsonObject{{QStringLiteral("error"), reason}});
 }
 
 QString base64(const QString& text)
@@ -131,10 +102,10 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
             return error(401, QStringLiteral("not_signed_in"));
         if (!isTokenValid(bearerToken))
             return error(410, QStringLiteral("token_expired"));
-        return json(200, QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")}});
+        return jsonAnswer(200, QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")}});
     }
     if (kind == QLatin1String("APPLICATION_INFO"))
-        return json(200, QJsonObject{{QStringLiteral("statements_velda"), veldaStatements},
+        return jsonAnswer(200, QJsonObject{{QStringLiteral("statements_velda"), veldaStatements},
                                      {QStringLiteral("statements_user"),
                                       bearerToken.isEmpty() ? QJsonArray() : userStatements}});
     if (kind == QLatin1String("DEVICE_FIRMWARE_INFO")) {
@@ -146,7 +117,7 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
     if (kind == QLatin1String("KESTRO_FIRMWARE_INFO"))
         return catalogue(QStringLiteral("kestro"), false);
     if (kind == QLatin1String("DEVICE_FIRMWARE_DOWNLOAD")) {
-        const QString version = valueOf(form, QStringLiteral("fv"));
+        const QString version = formValue(form, QStringLiteral("fv"));
         // The unit's catalogue first; a version only the Wavlet's holds is the Wavlet's.
         for (const CloudFirmwareRelease& entry : firmware(QStringLiteral("unit"))) {
             if (entry.version == version)
@@ -155,21 +126,21 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
         return download(QStringLiteral("wavlet"), version, true);
     }
     if (kind == QLatin1String("CORDEX_FIRMWARE_DOWNLOAD"))
-        return download(QStringLiteral("cordex"), valueOf(form, QStringLiteral("cordex_firmware_version")),
+        return download(QStringLiteral("cordex"), formValue(form, QStringLiteral("cordex_firmware_version")),
                         false);
     if (kind == QLatin1String("KESTRO_FIRMWARE_DOWNLOAD"))
-        return download(QStringLiteral("kestro"), valueOf(form, QStringLiteral("kestro_firmware_version")),
+        return download(QStringLiteral("kestro"), formValue(form, QStringLiteral("kestro_firmware_version")),
                         false);
     if (kind == QLatin1String("CORDEX_REPORT"))
-        return json(200, QJsonObject{{QStringLiteral("link_id"), QString::number(nextLinkId++)}});
+        return jsonAnswer(200, QJsonObject{{QStringLiteral("link_id"), QString::number(nextLinkId++)}});
     if (kind == QLatin1String("DEVICE_REPORT") || kind == QLatin1String("WAVLET_DEVICE_REPORT"))
-        return json(201, QJsonObject{{QStringLiteral("statements_sn"), deviceStatements}});
+        return jsonAnswer(201, QJsonObject{{QStringLiteral("statements_sn"), deviceStatements}});
     if (kind == QLatin1String("OEM_DATA"))
         return producerDataAnswer(producers, serverSendTime, form);
     if (kind == QLatin1String("EMAIL_CHECK")) {
-        const bool known = knowsEmail(valueOf(form, QStringLiteral("email")));
+        const bool known = knowsEmail(formValue(form, QStringLiteral("email")));
         const bool google = known && user.origin == QLatin1String("G");
-        return json(200, QJsonObject{{QStringLiteral("is_mail_occupied"), known},
+        return jsonAnswer(200, QJsonObject{{QStringLiteral("is_mail_occupied"), known},
                                      {QStringLiteral("is_google"), google},
                                      {QStringLiteral("is_login"), known && !google},
                                      {QStringLiteral("is_facebook"), false}});
@@ -177,24 +148,24 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
     if (kind == QLatin1String("NICK_CHECK")) {
         if (const std::optional<CloudAnswer> booked = book.registrationAnswer(kind, form))
             return *booked;
-        const QString nick = valueOf(form, QStringLiteral("nick"));
-        return json(200, QJsonObject{{QStringLiteral("nick_available"),
+        const QString nick = formValue(form, QStringLiteral("nick"));
+        return jsonAnswer(200, QJsonObject{{QStringLiteral("nick_available"),
                                       !nick.isEmpty() && nick != user.nick}});
     }
     if (kind == QLatin1String("PASSWORD_RESET")) {
         if (const std::optional<CloudAnswer> booked = book.registrationAnswer(kind, form))
             return *booked;
-        const bool known = knowsEmail(valueOf(form, QStringLiteral("email")));
-        return json(200, QJsonObject{{QStringLiteral("email_passed"), known},
+        const bool known = knowsEmail(formValue(form, QStringLiteral("email")));
+        return jsonAnswer(200, QJsonObject{{QStringLiteral("email_passed"), known},
                                      {QStringLiteral("email_send"), known}});
     }
     if (kind == QLatin1String("REGISTRATION")) {
-        const QString email = valueOf(form, QStringLiteral("email"));
+        const QString email = formValue(form, QStringLiteral("email"));
         if (!user.acceptAnyEmail && email == user.email)
             return error(403, QStringLiteral("account_exists"));
         if (const std::optional<CloudAnswer> booked = book.registrationAnswer(kind, form))
             return *booked;
-        return json(200, QJsonObject{{QStringLiteral("status"), QStringLiteral("registered")}});
+        return jsonAnswer(200, QJsonObject{{QStringLiteral("status"), QStringLiteral("registered")}});
     }
     if (kind == QLatin1String("ECOSYSTEM_DATA"))
         return ecosystemData();
@@ -205,21 +176,21 @@ CloudAnswer CloudService::answer(const QString& kind, const CloudForm& form,
     if (kind == QLatin1String("ECOSYSTEM_ITEM_REMOVE"))
         return removeItem(form);
     // DEVICE_UPGRADE_ACK, FIRMWARE_DOWNLOAD_LOG and the reserved kinds: nothing to tell.
-    return json(200, QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")}});
+    return jsonAnswer(200, QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")}});
 }
 
 CloudAnswer CloudService::login(const CloudForm& form)
 {
     QString origin = user.origin;
     bool viaGoogle = false;
-    const QString googleToken = valueOf(form, QStringLiteral("google_token"), &viaGoogle);
+    const QString googleToken = formValue(form, QStringLiteral("google_token"), &viaGoogle);
     if (viaGoogle) {
         if (googleToken.isEmpty())
             return error(401, QStringLiteral("bad_google_token"));
         origin = QStringLiteral("G");
     } else {
-        const QString email = valueOf(form, QStringLiteral("email"));
-        const QString password = valueOf(form, QStringLiteral("pswd"));
+        const QString email = formValue(form, QStringLiteral("email"));
+        const QString password = formValue(form, QStringLiteral("pswd"));
         if (!knowsEmail(email) || password.isEmpty()
             || (!user.password.isEmpty() && password != user.password))
             return error(401, QStringLiteral("bad_credentials"));
@@ -231,7 +202,7 @@ CloudAnswer CloudService::login(const CloudForm& form)
         return error(403, QStringLiteral("not_activated"));
     const QByteArray token = makeToken(user.tokenPayload(origin), tokens.size() + 1, user.tokenForm);
     tokens.append(token);
-    return json(200, QJsonObject{{QStringLiteral("JWT"), QString::fromLatin1(token)}});
+    return jsonAnswer(200, QJsonObject{{QStringLiteral("JWT"), QString::fromLatin1(token)}});
 }
 
 CloudAnswer CloudService::accountEdit(const CloudForm& form, const QString& bearerToken)
@@ -244,9 +215,9 @@ CloudAnswer CloudService::accountEdit(const CloudForm& form, const QString& bear
     if (!isTokenValid(bearerToken))
         return error(410, QStringLiteral("token_expired"));
     bool changesPassword = false;
-    const QString newPassword = valueOf(form, QStringLiteral("pswd"), &changesPassword);
+    const QString newPassword = formValue(form, QStringLiteral("pswd"), &changesPassword);
     if (changesPassword && !user.password.isEmpty()
-        && valueOf(form, QStringLiteral("old_pswd")) != user.password)
+        && formValue(form, QStringLiteral("old_pswd")) != user.password)
         return error(400, QStringLiteral("wrong_old_password"));
     QJsonArray changed;
     for (const auto& pair : form) {
@@ -264,7 +235,7 @@ CloudAnswer CloudService::accountEdit(const CloudForm& form, const QString& bear
             continue;
         changed.append(pair.first);
     }
-    return json(200, changed);
+    return jsonAnswer(200, changed);
 }
 
 CloudAnswer CloudService::catalogue(const QString& family, bool unit)
@@ -287,7 +258,7 @@ CloudAnswer CloudService::catalogue(const QString& family, bool unit)
         if (regionalLock >= 0)
             object.insert(QStringLiteral("regional_lock"), regionalLock);
     }
-    return json(200, object);
+    return jsonAnswer(200, object);
 }
 
 CloudAnswer CloudService::download(const QString& family, const QString& version, bool withLog)
@@ -301,7 +272,7 @@ CloudAnswer CloudService::download(const QString& family, const QString& version
                           QString::fromLatin1(entry.blockChecksumHex.toBase64()));
             object.insert(QStringLiteral("log_id"), QString::number(nextLogId++));
         }
-        return json(200, object);
+        return jsonAnswer(200, object);
     }
     return error(404, QStringLiteral("firmware_not_found"));
 }
@@ -326,13 +297,13 @@ CloudAnswer CloudService::ecosystemData() const
             element.insert(QStringLiteral("gearbox"), QJsonValue::Null);
         list.append(element);
     }
-    return json(200, QJsonObject{{QStringLiteral("equipment"), list}});
+    return jsonAnswer(200, QJsonObject{{QStringLiteral("equipment"), list}});
 }
 
 CloudAnswer CloudService::registerReplica(const CloudForm& form)
 {
-    const QString serial = valueOf(form, QStringLiteral("replica_dsn"));
-    const QString date = valueOf(form, QStringLiteral("replica_date_of_purchase"));
+    const QString serial = formValue(form, QStringLiteral("replica_dsn"));
+    const QString date = formValue(form, QStringLiteral("replica_date_of_purchase"));
     const QDate purchase = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
     if (serial.isEmpty() || !purchase.isValid())
         return error(406, QStringLiteral("bad_registration"));
@@ -343,24 +314,24 @@ CloudAnswer CloudService::registerReplica(const CloudForm& form)
         if (replica.serialNumber == serial) {
             replica.purchase = purchaseText;
             replica.warranty = warrantyText;
-            return json(201, QJsonObject{{QStringLiteral("device_id"), replica.id}});
+            return jsonAnswer(201, QJsonObject{{QStringLiteral("device_id"), replica.id}});
         }
     }
     CloudReplica added;
     added.id = nextItemId++;
     added.serialNumber = serial;
-    added.deviceType = valueOf(form, QStringLiteral("replica_dt")).toInt();
+    added.deviceType = formValue(form, QStringLiteral("replica_dt")).toInt();
     added.purchase = purchaseText;
     added.warranty = warrantyText;
     register_.append(added);
-    return json(201, QJsonObject{{QStringLiteral("device_id"), added.id}});
+    return jsonAnswer(201, QJsonObject{{QStringLiteral("device_id"), added.id}});
 }
 
 CloudAnswer CloudService::registerGearbox(const CloudForm& form)
 {
-    const QString serial = valueOf(form, QStringLiteral("replica_dsn"));
-    const QString gearbox = valueOf(form, QStringLiteral("gearbox_dsn"));
-    const QString date = valueOf(form, QStringLiteral("gearbox_date_of_purchase"));
+    const QString serial = formValue(form, QStringLiteral("replica_dsn"));
+    const QString gearbox = formValue(form, QStringLiteral("gearbox_dsn"));
+    const QString date = formValue(form, QStringLiteral("gearbox_date_of_purchase"));
     if (gearbox.isEmpty() || !QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid())
         return error(406, QStringLiteral("bad_registration"));
     for (const CloudReplica& replica : register_) {
@@ -374,7 +345,7 @@ CloudAnswer CloudService::registerGearbox(const CloudForm& form)
             replica.gearboxId = nextItemId++;
         replica.gearboxSerialNumber = gearbox;
         replica.gearboxPurchase = date + QStringLiteral(" 00:00:00");
-        return json(201, QJsonObject{{QStringLiteral("gearbox_id"), replica.gearboxId}});
+        return jsonAnswer(201, QJsonObject{{QStringLiteral("gearbox_id"), replica.gearboxId}});
     }
     return error(405, QStringLiteral("unit_not_registered"));
 }
@@ -382,20 +353,20 @@ CloudAnswer CloudService::registerGearbox(const CloudForm& form)
 CloudAnswer CloudService::removeItem(const CloudForm& form)
 {
     bool gearbox = false;
-    const int gearboxId = valueOf(form, QStringLiteral("remove_gearbox"), &gearbox).toInt();
+    const int gearboxId = formValue(form, QStringLiteral("remove_gearbox"), &gearbox).toInt();
     bool replica = false;
-    const int replicaId = valueOf(form, QStringLiteral("remove_replica"), &replica).toInt();
+    const int replicaId = formValue(form, QStringLiteral("remove_replica"), &replica).toInt();
     for (int i = 0; i < register_.size(); ++i) {
         CloudReplica& entry = register_[i];
         if (gearbox && gearboxId != 0 && entry.gearboxId == gearboxId) {
             entry.gearboxId = 0;
             entry.gearboxSerialNumber.clear();
             entry.gearboxPurchase.clear();
-            return json(201, QJsonObject{{QStringLiteral("removed"), gearboxId}});
+            return jsonAnswer(201, QJsonObject{{QStringLiteral("removed"), gearboxId}});
         }
         if (replica && replicaId != 0 && entry.id == replicaId) {
             register_.removeAt(i);
-            return json(201, QJsonObject{{QStringLiteral("removed"), replicaId}});
+            return jsonAnswer(201, QJsonObject{{QStringLiteral("removed"), replicaId}});
         }
     }
     return error(405, QStringLiteral("no_such_item"));
