@@ -157,6 +157,10 @@ Item {
             cloud.addBookedAccount({ email: email, password: "secret1", nick: nick, name: name })
             signIn(email, "secret1")
             tryVerify(function () { return window.mainScreen.visible }, 20000)
+            // The sign-in lets the port scan find the emulated adapter; its busy popup covers
+            // the page (and takes its clicks) until the adapter is started.
+            tryVerify(function() { return cordex.isConnected() }, 30000, "adapter found")
+            tryCompare(window.mainScreen.popups.busyPopup, "visible", false, 8000)
             window.mainScreen.showPage("account")
             verify(accountPage().visible)
             return email
