@@ -1,12 +1,14 @@
 // Start-up and idle cost of the station, run by hand on a virtual display:
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_startup [--runs N] [--poll-seconds S]
+//         [--deaf-pages]
 // Start-up: the time from starting a process to its window's first frame, for the station
 // (this binary in the station role: the program's own run, runStation, with a hook that
 // watches the window) and for a minimal Qt Quick window (bench_startup_minimal), alternated,
 // each run with fresh settings and data folders and each program's cache folder kept between
 // its runs (its first start, on empty caches, is shown apart); the peak resident memory of
 // each a second after its first frame. Idle polling: the station's CPU time while it polls an emulated unit
-// (an expert Orvik v3, served by this process on a pseudo-terminal) for the given time.
+// (an expert Orvik v3, served by this process on a pseudo-terminal) for the given time, per
+// group of threads; with --deaf-pages once more with no page hearing of the polls.
 #include "devicecontroller.h"
 #include "devicekinds.h"
 #include "emulator.h"
@@ -17,6 +19,7 @@
 #include "unitprofile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
@@ -38,11 +41,14 @@ namespace {
 
 const char startupRole[] = "--station-startup";
 const char pollingRole[] = "--station-polling";
+// With it, the station's device controller falls silent a moment after the unit's connection
+// answer, so that no page hears of the polls: what is left is the cost of the link alone.
+const char deafPagesOption[] = "--deaf-pages";
 
 // The station's side of the idle measurement: goes on without an account as the login page's
 // button does (the main screen shows and the port scan starts) and reports the unit's statuses
 // and settings answers.
-void drivePolling(QQmlApplicationEngine& engine, QObject* root)
+void drivePolling(QQmlApplicationEngine& engine, QObject* root, bool deafPages)
 {
     auto* controller = qobject_cast<DeviceController*>(
         engine.rootContext()->contextProperty(QStringLiteral("deviceController")).value<QObject*>());
@@ -58,10 +64,13 @@ void drivePolling(QQmlApplicationEngine& engine, QObject* root)
                          std::fflush(stdout);
                      });
     QObject::connect(controller, &DeviceController::settingsDataChanged, &engine,
-                     [](const QString& reason, const QString& error) {
+                     [controller, deafPages](const QString& reason, const QString& error) {
                          std::printf("settings %s %s\n", qPrintable(reason),
                                      error.isEmpty() ? "ok" : qPrintable(error));
                          std::fflush(stdout);
+                         if (deafPages && reason == QLatin1String("connection"))
+                             QTimer::singleShot(500, controller,
+                                                [controller] { controller->blockSignals(true); });
                      });
     QObject* mainWindow = root->findChild<QObject*>(QStringLiteral("mainWindow"));
     QObject* loginPage =
@@ -76,7 +85,8 @@ void drivePolling(QQmlApplicationEngine& engine, QObject* root)
 int runStationRole(int argc, char* argv[], bool polling)
 {
     StationHooks hooks;
-    hooks.rootLoaded = [polling](QQmlApplicationEngine& engine, QObject* root) {
+    const bool deafPages = argc >= 3 && qstrcmp(argv[2], deafPagesOption) == 0;
+    hooks.rootLoaded = [polling, deafPages](QQmlApplicationEngine& engine, QObject* root) {
         auto* window = qobject_cast<QQuickWindow*>(root);
         if (!window) {
             std::printf("failed: the root object is no window\n");
@@ -85,7 +95,7 @@ int runStationRole(int argc, char* argv[], bool polling)
             return;
         }
         if (polling)
-            drivePolling(engine, root);
+            drivePolling(engine, root, deafPages);
         else {
             reportLoaded();
             reportFirstFrame(window, true);
@@ -158,6 +168,38 @@ public:
             return -1;
         const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
         return ticks / double(sysconf(_SC_CLK_TCK));
+    }
+
+    // The CPU time so far per group of the program's threads, in seconds: its GUI thread, the
+    // scene graph's render thread, the unnamed worker threads (the serial and the network
+    // thread) and all others.
+    QMap<QString, double> threadCpuSeconds() const
+    {
+        QMap<QString, double> groups;
+        const QString taskDir = QStringLiteral("/proc/%1/task").arg(process.processId());
+        const QStringList tasks = QDir(taskDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& task : tasks) {
+            QFile stat(taskDir + '/' + task + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = stat.readAll();
+            const int open = text.indexOf('(');
+            const int close = text.lastIndexOf(')');
+            const QByteArray name = text.mid(open + 1, close - open - 1);
+            const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+            if (fields.size() < 13)
+                continue;
+            QString group = QStringLiteral("others");
+            if (task.toLongLong() == process.processId())
+                group = QStringLiteral("GUI thread");
+            else if (name == "QSGRenderThread")
+                group = QStringLiteral("render thread");
+            else if (name == "QThread")
+                group = QStringLiteral("serial and network threads");
+            groups[group] += (fields.at(11).toDouble() + fields.at(12).toDouble()) /
+                             double(sysconf(_SC_CLK_TCK));
+        }
+        return groups;
     }
 
     // Asks the program to end (SIGTERM: the station closes its window as the user would),
@@ -315,7 +357,7 @@ bool measureStartup(int runs, double* timeRatio, double* memoryRatio)
 }
 
 // Returns the share of one core in %, or a negative value when the unit did not connect.
-double measurePolling(int seconds)
+double measurePolling(int seconds, bool deafPages)
 {
     Emulator emulator;
     emulator.plugUnit(UnitProfile::orvik(MosfetVariant::V3, FirmwareEdition::Expert));
@@ -329,7 +371,9 @@ double measurePolling(int seconds)
                        emulator.portName());
     Program station(environment);
     if (station.start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(pollingRole)}) < 0
+                      deafPages ? QStringList{QString::fromLatin1(pollingRole),
+                                              QString::fromLatin1(deafPagesOption)}
+                                : QStringList{QString::fromLatin1(pollingRole)}) < 0
         || station.waitForLine(QStringLiteral("settings connection"), 60000).isEmpty()) {
         std::printf("idle polling: the unit did not connect (%s)\n",
                     qPrintable(station.lines.join(QLatin1String("; "))));
@@ -338,11 +382,13 @@ double measurePolling(int seconds)
     pause(2000); // the connection's own work settles
 
     const QList<FrameLogEntry> before = emulator.log().requests();
+    const QMap<QString, double> threadsBefore = station.threadCpuSeconds();
     const double cpuBefore = station.cpuSeconds();
     const long long wallBefore = monotonicNs();
     pause(seconds * 1000);
     const double cpu = station.cpuSeconds() - cpuBefore;
     const double wall = (monotonicNs() - wallBefore) / 1e9;
+    const QMap<QString, double> threadsAfter = station.threadCpuSeconds();
     const QList<FrameLogEntry> requests = emulator.log().requests().mid(before.size());
 
     QMap<char, int> letters;
@@ -353,6 +399,11 @@ double measurePolling(int seconds)
         counts << QStringLiteral("'%1' %2").arg(QLatin1Char(it.key())).arg(it.value());
     std::printf("idle polling: %.2f s CPU in %.1f s, %d requests (%s)\n", cpu, wall,
                 int(requests.size()), qPrintable(counts.join(QLatin1String(", "))));
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+        const double used = it.value() - threadsBefore.value(it.key());
+        std::printf("    %-28s %.2f s CPU (%.2f %% of one core)\n", qPrintable(it.key()), used,
+                    100.0 * used / wall);
+    }
     station.stop();
     return 100.0 * cpu / wall;
 }
@@ -370,11 +421,14 @@ int main(int argc, char* argv[])
     qRegisterMetaType<FrameLogEntry>("FrameLogEntry");
     int runs = 10;
     int pollSeconds = 30;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (qstrcmp(argv[i], "--runs") == 0)
-            runs = qMax(1, QByteArray(argv[i + 1]).toInt());
-        else if (qstrcmp(argv[i], "--poll-seconds") == 0)
-            pollSeconds = qMax(0, QByteArray(argv[i + 1]).toInt());
+    bool deafPages = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], deafPagesOption) == 0)
+            deafPages = true;
+        else if (qstrcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = qMax(1, QByteArray(argv[++i]).toInt());
+        else if (qstrcmp(argv[i], "--poll-seconds") == 0 && i + 1 < argc)
+            pollSeconds = qMax(0, QByteArray(argv[++i]).toInt());
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::printf("no X display: run under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n");
@@ -385,10 +439,14 @@ int main(int argc, char* argv[])
     double memoryRatio = 0;
     if (!measureStartup(runs, &timeRatio, &memoryRatio))
         return 1;
-    const double polling = pollSeconds > 0 ? measurePolling(pollSeconds) : 0;
+    const double polling = pollSeconds > 0 ? measurePolling(pollSeconds, false) : 0;
+    const double linkAlone = pollSeconds > 0 && deafPages ? measurePolling(pollSeconds, true) : 0;
     std::printf("start-up median ratio (station / minimal window): %.2f\n", timeRatio);
     std::printf("peak resident memory ratio: %.2f\n", memoryRatio);
     if (pollSeconds > 0)
         std::printf("idle polling CPU share: %.2f %% of one core\n", polling);
-    return polling < 0 ? 1 : 0;
+    if (pollSeconds > 0 && deafPages)
+        std::printf("idle polling CPU share, no page hearing of it: %.2f %% of one core\n",
+                    linkAlone);
+    return polling < 0 || linkAlone < 0 ? 1 : 0;
 }

@@ -128,6 +128,15 @@ ScreenPage {
         }
     }
 
+    // A page first made while a unit or a preview is there (pages are made when first shown)
+    // lists its codes as on the unit's last status.
+    Component.onCompleted: {
+        if (cordex.isMosfetVirtual())
+            onUnitStatus("connect_preview")
+        else if (cordex.isMosfetConnected())
+            onUnitStatus("connected")
+    }
+
     Connections {
         target: deviceController
         ignoreUnknownSignals: true

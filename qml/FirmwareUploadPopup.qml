@@ -205,7 +205,8 @@ PopupFrame {
         objectName: "firmwareReconnectView"
         anchors.fill: parent
         visible: d.view === "reconnect"
-        dotsRunning: true
+        // The dots' tick runs only while they can be seen.
+        dotsRunning: visible
         onAbortClicked: d.view = "abort"
     }
 

@@ -6,6 +6,7 @@ import "settings_components/settings_tiles.js" as TileRules
 import "settings_popups" as Popups
 import "general_page_components" as GeneralParts
 import "general_page_components/general_tiles.js" as Tiles
+import "abstracts" as Abstracts
 
 // The "general" page of the main screen: the unit-wide settings tiles, each opening its
 // popup, and beside them the gear sensor view (the unit's board with the sensor's light and
@@ -82,6 +83,13 @@ ScreenPage {
     }
 
     onProfileChanged: loadSettings()
+    // A page first made while a unit is there (pages are made when first shown) starts from it.
+    Component.onCompleted: {
+        if (cordex.isMosfetConnected() || cordex.isMosfetVirtual()) {
+            gearView.unitConnected(mosfet.fullName())
+            loadSettings()
+        }
+    }
     // The grid places only shown tiles: it lays out again as soon as the page appears.
     onVisibleChanged: {
         if (visible)
@@ -102,10 +110,11 @@ ScreenPage {
             else if (action === "disconnected")
                 gearView.unitDisconnected()
         }
+    }
 
-        function onSensorsDataChanged(data) {
-            gearView.sensorsChanged(data, mosfet.type(), mosfet.variant())
-        }
+    Abstracts.SensorListener {
+        shown: page.visible
+        onReading: gearView.sensorsChanged(data, mosfet.type(), mosfet.variant())
     }
 
     Flickable {

@@ -7,6 +7,7 @@ import "settings_popups" as Popups
 import "magazine_page_components" as MagazineParts
 import "magazine_page_components/magazine_tiles.js" as Tiles
 import "scripts/magazine_rules.js" as Magazine
+import "abstracts" as Abstracts
 
 // The "magazine" page of the main screen: the magazine tiles of the shown profile (mode,
 // capacity, reload time, low-ammunition warning), each opening its popup, and on a Drevo unit
@@ -73,6 +74,13 @@ ScreenPage {
     }
 
     onProfileChanged: loadSettings()
+    // A page first made while a unit is there (pages are made when first shown) starts from it.
+    Component.onCompleted: {
+        if (cordex.isMosfetConnected() || cordex.isMosfetVirtual()) {
+            boltCatchView.visible = mosfet.fullName() === "orvik_v2_drevo"
+            loadSettings()
+        }
+    }
     // The grid places only shown tiles: it lays out again as soon as the page appears.
     onVisibleChanged: {
         if (visible)
@@ -95,11 +103,12 @@ ScreenPage {
             else if (action === "disconnected")
                 boltCatchView.unitDisconnected()
         }
+    }
 
-        function onSensorsDataChanged(data) {
-            boltCatchView.sensorsChanged(page.magazineMode === Magazine.modeBoltCatch
-                                         && mosfet.fullName() === "orvik_v2_drevo", data)
-        }
+    Abstracts.SensorListener {
+        shown: page.visible
+        onReading: boltCatchView.sensorsChanged(page.magazineMode === Magazine.modeBoltCatch
+                                                && mosfet.fullName() === "orvik_v2_drevo", data)
     }
 
     Flickable {

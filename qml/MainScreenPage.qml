@@ -6,8 +6,10 @@ import "main_screen_components/navigation.js" as Navigation
 
 // The screen a signed-in user (or one who goes on without an account) works in: the left column
 // with the user box, the device drop-down menu and the application menu; the top bar box with the
-// tool bar and the second-row bars; and the page area, where every page is created once and shown
-// while the page group's current page is its name.
+// tool bar and the second-row bars; and the page area, where each page is shown while the page
+// group's current page is its name. A page is created when it is first shown and kept from then
+// on, except the few that follow the devices or the account while hidden, which are created at
+// once.
 //
 // Every page change goes through the application menu (setPage or a click on an entry), whose
 // pageModified switches the page group and runs pageSelected, the one place where a page change
@@ -36,15 +38,19 @@ Item {
     readonly property alias notificationBar: notificationBar
     readonly property alias popups: popups
 
-    // The pages that the device events and settings answers reach.
+    // The pages that the device events and settings answers reach; a page that is created when
+    // first shown is null until then.
     readonly property alias dashboardPage: dashboardPage
     readonly property alias mailPage: mailPage
     readonly property alias triggerPage: triggerPage
     readonly property alias statisticsPage: statisticsPage
-    readonly property alias diagnosticsPage: diagnosticsPage
-    readonly property alias reportPage: reportPage
+    readonly property Item diagnosticsPage: diagnosticsSlot.item
+    readonly property Item reportPage: reportSlot.item
     readonly property alias preferencesPage: preferencesPage
-    readonly property alias deviceDetailsPage: deviceDetailsPage
+    readonly property Item deviceDetailsPage: deviceDetailsSlot.item
+
+    // The connected unit's name, which the report page's questions use; "" before the first.
+    property string unitName: ""
 
     readonly property bool macOS: {
         var system = app.getSystemType()
@@ -121,8 +127,9 @@ Item {
         topBarBox.diagnosticsBarShown = page === "diagnostics" && mosfet.isDetected()
 
         if (page === "choosedevice") {
-            topBarBox.addDeviceBarShown = chooseDevicePage.getPage() !== "deviceEdition"
-                    && chooseDevicePage.enableAddDevice
+            var chooser = chooseDeviceSlot.page()
+            topBarBox.addDeviceBarShown = chooser.getPage() !== "deviceEdition"
+                    && chooser.enableAddDevice
         } else {
             topBarBox.addDeviceBarShown = false
             topBarBox.addDeviceBar.currentSelection = "connect"
@@ -133,7 +140,7 @@ Item {
         } else {
             topBarBox.firmwareTypeBarShown = false
             topBarBox.firmwareTypeBar.currentSelection = "standard"
-            deviceDetailsPage.firmwareType = "standard"
+            setDetailsFirmwareType("standard")
         }
 
         var toolbar = Navigation.toolbars[page]
@@ -157,7 +164,7 @@ Item {
         if (page === "dashboard")
             showPage("mail")
         else if (page === "account")
-            accountPage.editRequest()
+            accountSlot.page().editRequest()
         else if (pageGroup.currentItem && typeof pageGroup.currentItem.openMenu === "function")
             pageGroup.currentItem.openMenu()
     }
@@ -166,23 +173,24 @@ Item {
         var page = pageGroup.currentPage
         var subPage
         if (page === "cordex_details") {
-            if (cordexDetailsPage.getPage() === "availableFirmwareListPage")
-                cordexDetailsPage.setPage("detailsPage")
+            var cordexDetails = cordexDetailsSlot.page()
+            if (cordexDetails.getPage() === "availableFirmwareListPage")
+                cordexDetails.setPage("detailsPage")
             else
                 showPage("dashboard")
         } else if (page === "mail") {
             showPage("dashboard")
         } else if (page === "choosedevice") {
-            subPage = chooseDevicePage.getPage()
+            var chooser = chooseDeviceSlot.page()
+            subPage = chooser.getPage()
             if (subPage === "addDevice" || subPage === "previewDevice") {
                 showPage("dashboard")
                 topBarBox.addDeviceBar.currentSelection = "connect"
             } else if (subPage === "previewEdition") {
                 topBarBox.toolbar.titleText = "newDevice_name"
-                chooseDevicePage.setPage("previewDevice")
+                chooser.setPage("previewDevice")
             } else {
-                chooseDevicePage.setPage(chooseDevicePage.enableAddDevice ? "addDevice"
-                                                                          : "previewDevice")
+                chooser.setPage(chooser.enableAddDevice ? "addDevice" : "previewDevice")
             }
         } else if (page === "report") {
             showPage("diagnostics")
@@ -190,17 +198,19 @@ Item {
             hideInfoMessage()
             showPage("preferences")
         } else if (page === "privacy") {
-            if (!app.userAccount.isLogged() || privacyPage.getPage() === "main")
+            var privacy = privacySlot.page()
+            if (!app.userAccount.isLogged() || privacy.getPage() === "main")
                 showPage("preferences")
             else
-                privacyPage.setPage("main")
+                privacy.setPage("main")
         } else if (page === "device_details") {
-            deviceDetailsPage.setPage("detailsPage")
+            deviceDetailsSlot.page().setPage("detailsPage")
         } else if (page === "ecosystem") {
-            subPage = ecosystemPage.getPage()
+            var ecosystem = ecosystemSlot.page()
+            subPage = ecosystem.getPage()
             if (subPage === "itemDetailsPage" || subPage === "registerPage") {
                 topBarBox.toolbar.titleText = "ecosystem_list_title"
-                ecosystemPage.setPage("mainPage")
+                ecosystem.setPage("mainPage")
             } else {
                 showPage("preferences")
             }
@@ -209,14 +219,14 @@ Item {
 
     // The menu follows the device chosen in the drop-down menu.
     function onSelectedDevice(device) {
-        deviceDetailsPage.thisDevice = device
+        setDetailsDevice(device)
         var menu = leftColumn.applicationMenu
         var previous = menu.getPage()
         // A Bluetooth device dropped from the connect page (its link to connect another one)
         // leaves the user on the list, whose search starts again.
         var connecting = previous === "choosedevice"
         if (device === "none") {
-            deviceDetailsPage.firmwareType = "standard"
+            setDetailsFirmwareType("standard")
             menu.model = Navigation.noDeviceMenu()
             showPage(connecting ? previous : "dashboard")
         } else if (device === "mosfet") {
@@ -242,7 +252,8 @@ Item {
     }
 
     function onAddDeviceRequested() {
-        chooseDevicePage.setPage(chooseDevicePage.enableAddDevice ? "addDevice" : "previewDevice")
+        var chooser = chooseDeviceSlot.page()
+        chooser.setPage(chooser.enableAddDevice ? "addDevice" : "previewDevice")
         showPage("choosedevice")
     }
 
@@ -250,8 +261,9 @@ Item {
     // has entries.
     function firmwareTypeBarWanted() {
         var list = mosfet.talloReadyFirmwareList
-        return deviceDetailsPage.getPage() === "availableFirmwareListPage"
-                && deviceDetailsPage.thisDevice === "mosfet"
+        var details = deviceDetailsSlot.item
+        return details !== null && details.getPage() === "availableFirmwareListPage"
+                && details.thisDevice === "mosfet"
                 && list !== undefined && list !== null && list.length > 0
     }
 
@@ -272,17 +284,34 @@ Item {
         }
     }
 
+    // The device and the firmware list the details page shows: kept for a page made later and
+    // handed to the page made already.
+    function setDetailsDevice(device) {
+        d.thisDevice = device
+        if (deviceDetailsSlot.item)
+            deviceDetailsSlot.item.thisDevice = device
+    }
+
+    function setDetailsFirmwareType(type) {
+        d.firmwareType = type
+        if (deviceDetailsSlot.item)
+            deviceDetailsSlot.item.firmwareType = type
+    }
+
     function setProfileOfPages(profile) {
-        generalPage.profile = profile
-        triggerPage.profile = profile
-        selectorPage.profile = profile
-        magazinePage.profile = profile
+        d.profile = profile
         mosfet.updateProfile(profile)
     }
 
+    // What the screen hands to its pages, also to those created later.
     QtObject {
         id: d
         property bool statisticsBarOnPage: false
+        // The settings profile the settings pages show.
+        property int profile: 0
+        // The device and the firmware list that the details page shows.
+        property string thisDevice: "none"
+        property string firmwareType: "standard"
     }
 
     PageGroup {
@@ -296,6 +325,7 @@ Item {
         anchors.leftMargin: leftColumn.width
         anchors.topMargin: topBarBox.height
 
+        // The home page, shown first; it follows the devices' statuses from the start.
         DashboardPage {
             id: dashboardPage
             group: pageGroup
@@ -316,74 +346,114 @@ Item {
             }
             onGoToAvailableFirmwareList: {
                 mainScreen.showPage("device_details")
-                deviceDetailsPage.setPage("availableFirmwareListPage")
+                deviceDetailsSlot.page().setPage("availableFirmwareListPage")
             }
             onGoToCordexAvailableFirmwareList: {
                 mainScreen.showPage("cordex_details")
-                cordexDetailsPage.setPage("availableFirmwareListPage")
+                cordexDetailsSlot.page().setPage("availableFirmwareListPage")
             }
             onAddDeviceButtonClicked: mainScreen.onAddDeviceRequested()
         }
-        GeneralPage {
-            id: generalPage
+        PageLoader {
+            id: generalSlot
+            pageName: "general"
             group: pageGroup
-            parentYPosition: pageArea.y
-            onDefaultProfileChanged: {
-                topBarBox.profileBar.activeProfile = profile
-                topBarBox.profileBar.setProfile(profile)
+            sourceComponent: Component {
+                GeneralPage {
+                    group: pageGroup
+                    profile: d.profile
+                    parentYPosition: pageArea.y
+                    onDefaultProfileChanged: {
+                        topBarBox.profileBar.activeProfile = profile
+                        topBarBox.profileBar.setProfile(profile)
+                    }
+                }
             }
         }
+        // Made at once: on a unit's connection it may write the unit's trigger settings.
         TriggerPage {
             id: triggerPage
             group: pageGroup
+            profile: d.profile
             parentYPosition: pageArea.y
         }
-        SelectorPage {
-            id: selectorPage
+        PageLoader {
+            id: selectorSlot
+            pageName: "selector"
             group: pageGroup
-            parentYPosition: pageArea.y
+            sourceComponent: Component {
+                SelectorPage {
+                    group: pageGroup
+                    profile: d.profile
+                    parentYPosition: pageArea.y
+                }
+            }
         }
-        MagazinePage {
-            id: magazinePage
+        PageLoader {
+            id: magazineSlot
+            pageName: "magazine"
             group: pageGroup
-            parentYPosition: pageArea.y
+            sourceComponent: Component {
+                MagazinePage {
+                    group: pageGroup
+                    profile: d.profile
+                    parentYPosition: pageArea.y
+                }
+            }
         }
+        // Made at once: it keeps the unit's temperature window from every reading.
         StatisticsPage {
             id: statisticsPage
             group: pageGroup
             parentYPosition: pageArea.y
             onCurrentPageChanged: topBarBox.statisticsBar.currentSelection = currentPage
         }
-        DiagnosticsPage {
-            id: diagnosticsPage
+        PageLoader {
+            id: diagnosticsSlot
+            pageName: "diagnostics"
             group: pageGroup
-            parentYPosition: pageArea.y
-            onSendReport: mainScreen.showPage("report")
+            sourceComponent: Component {
+                DiagnosticsPage {
+                    group: pageGroup
+                    parentYPosition: pageArea.y
+                    onSendReport: mainScreen.showPage("report")
+                }
+            }
         }
+        // Made at once: it collects the messages of the run and forces the critical ones on
+        // the user wherever the user is.
         MailPage {
             id: mailPage
             group: pageGroup
             parentYPosition: pageArea.y
             onOpenInbox: mainScreen.showPage("mail")
         }
-        ChooseDevicePage {
-            id: chooseDevicePage
+        PageLoader {
+            id: chooseDeviceSlot
+            pageName: "choosedevice"
             group: pageGroup
-            // The Bluetooth scan and the pairing store exist: devices can be added.
-            enableAddDevice: true
-            onCloseChoosePreview: {
-                mainScreen.showPage("dashboard")
-                topBarBox.addDeviceBar.currentSelection = "connect"
-                topBarBox.addDeviceBarShown = false
+            sourceComponent: Component {
+                ChooseDevicePage {
+                    group: pageGroup
+                    // The Bluetooth scan and the pairing store exist: devices can be added.
+                    enableAddDevice: true
+                    onCloseChoosePreview: {
+                        mainScreen.showPage("dashboard")
+                        topBarBox.addDeviceBar.currentSelection = "connect"
+                        topBarBox.addDeviceBarShown = false
+                    }
+                    onSubPageSelected: {
+                        topBarBox.addDeviceBarShown = (subPage === "addDevice"
+                                                       || subPage === "previewDevice")
+                                && enableAddDevice
+                        if (subPage === "cordexTroubleshooting")
+                            topBarBox.toolbar.titleText = "usb_troubleshooting_name"
+                    }
+                    onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
+                }
             }
-            onSubPageSelected: {
-                topBarBox.addDeviceBarShown = (subPage === "addDevice"
-                                               || subPage === "previewDevice") && enableAddDevice
-                if (subPage === "cordexTroubleshooting")
-                    topBarBox.toolbar.titleText = "usb_troubleshooting_name"
-            }
-            onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
         }
+        // Made at once: its entries follow the account's sign-in events from the start.
         PreferencesPage {
             id: preferencesPage
             group: pageGroup
@@ -396,73 +466,146 @@ Item {
             onLanguageButton: mainScreen.showPage("language")
             onEcosystemButton: mainScreen.showPage("ecosystem")
             onPrivacyButton: {
-                privacyPage.setPage(app.userAccount.isLogged() ? "main" : "privacy_policy")
+                privacySlot.page().setPage(app.userAccount.isLogged() ? "main"
+                                                                      : "privacy_policy")
                 mainScreen.showPage("privacy")
             }
         }
-        ReportPage {
-            id: reportPage
+        PageLoader {
+            id: reportSlot
+            pageName: "report"
             group: pageGroup
-            onClosePage: mainScreen.showPage("diagnostics")
+            sourceComponent: Component {
+                ReportPage {
+                    group: pageGroup
+                    onClosePage: mainScreen.showPage("diagnostics")
+                    // The page's own name until a unit was connected.
+                    Binding on deviceName {
+                        value: mainScreen.unitName
+                        when: mainScreen.unitName !== ""
+                    }
+                }
+            }
         }
-        AccountPage {
-            id: accountPage
+        PageLoader {
+            id: accountSlot
+            pageName: "account"
             group: pageGroup
-            onUserIdentificationNameChanged: mainScreen.updateDisplayName()
-            onSaveButtonEnableChanged: topBarBox.toolbar.contextMenuEnabled = state
+            sourceComponent: Component {
+                AccountPage {
+                    group: pageGroup
+                    onUserIdentificationNameChanged: mainScreen.updateDisplayName()
+                    onSaveButtonEnableChanged: topBarBox.toolbar.contextMenuEnabled = state
+                }
+            }
         }
-        HelpPage {
-            id: helpPage
+        PageLoader {
+            id: helpSlot
+            pageName: "help"
             group: pageGroup
-            onGoToDiagnostics: mainScreen.showPage("diagnostics")
+            sourceComponent: Component {
+                HelpPage {
+                    group: pageGroup
+                    onGoToDiagnostics: mainScreen.showPage("diagnostics")
+                }
+            }
         }
-        AboutPage {
-            id: aboutPage
+        PageLoader {
+            id: aboutSlot
+            pageName: "about"
             group: pageGroup
+            sourceComponent: Component {
+                AboutPage { group: pageGroup }
+            }
         }
-        FeedbackPage {
-            id: feedbackPage
+        PageLoader {
+            id: feedbackSlot
+            pageName: "feedback"
             group: pageGroup
-            onClosePage: mainScreen.showPage("preferences")
+            sourceComponent: Component {
+                FeedbackPage {
+                    group: pageGroup
+                    onClosePage: mainScreen.showPage("preferences")
+                }
+            }
         }
-        LicensePage {
-            id: licensePage
+        PageLoader {
+            id: licenseSlot
+            pageName: "license"
             group: pageGroup
+            sourceComponent: Component {
+                LicensePage { group: pageGroup }
+            }
         }
-        PrivacyPage {
-            id: privacyPage
+        PageLoader {
+            id: privacySlot
+            pageName: "privacy"
             group: pageGroup
-            onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
+            sourceComponent: Component {
+                PrivacyPage {
+                    group: pageGroup
+                    onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
+                }
+            }
         }
-        LanguagePage {
-            id: languagePage
+        PageLoader {
+            id: languageSlot
+            pageName: "language"
             group: pageGroup
+            sourceComponent: Component {
+                LanguagePage { group: pageGroup }
+            }
         }
-        AsgCalculator {
-            id: asgCalculator
+        PageLoader {
+            id: asgCalculatorSlot
+            pageName: "asg_calculator"
             group: pageGroup
+            sourceComponent: Component {
+                AsgCalculator { group: pageGroup }
+            }
         }
-        CordexDetailsPage {
-            id: cordexDetailsPage
+        PageLoader {
+            id: cordexDetailsSlot
+            pageName: "cordex_details"
             group: pageGroup
-            onForceReturnToDashboard: mainScreen.showPage("dashboard")
+            sourceComponent: Component {
+                CordexDetailsPage {
+                    group: pageGroup
+                    onForceReturnToDashboard: mainScreen.showPage("dashboard")
+                }
+            }
         }
-        EcosystemPage {
-            id: ecosystemPage
+        PageLoader {
+            id: ecosystemSlot
+            pageName: "ecosystem"
             group: pageGroup
-            onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
+            sourceComponent: Component {
+                EcosystemPage {
+                    group: pageGroup
+                    onTopToolbarLabelChanged: topBarBox.toolbar.titleText = topToolbarLabel
+                }
+            }
         }
-        DeviceDetailsPage {
-            id: deviceDetailsPage
+        PageLoader {
+            id: deviceDetailsSlot
+            pageName: "device_details"
             group: pageGroup
-            onSubPageSelected: mainScreen.onDeviceDetailsSubPage(subPage)
-            onTriggerCalibrationRequested: triggerPage.openCalibration()
-            onReturnToDashboardRequested: {
-                if (reason !== "disconnect_request")
-                    return
-                mainScreen.showPage("dashboard")
-                mainScreen.showNotification("info", "misc_notificationBar_deviceDisconnected",
-                                            "misc_close", "none")
+            sourceComponent: Component {
+                DeviceDetailsPage {
+                    group: pageGroup
+                    thisDevice: d.thisDevice
+                    firmwareType: d.firmwareType
+                    onSubPageSelected: mainScreen.onDeviceDetailsSubPage(subPage)
+                    onTriggerCalibrationRequested: triggerPage.openCalibration()
+                    onReturnToDashboardRequested: {
+                        if (reason !== "disconnect_request")
+                            return
+                        mainScreen.showPage("dashboard")
+                        mainScreen.showNotification("info",
+                                                    "misc_notificationBar_deviceDisconnected",
+                                                    "misc_close", "none")
+                    }
+                }
             }
         }
 
@@ -491,14 +634,14 @@ Item {
 
         profileBar.onProfileChanged: mainScreen.setProfileOfPages(profile)
         statisticsBar.onSelectionChanged: statisticsPage.setPage(selection)
-        diagnosticsBar.onSelectionChanged: diagnosticsPage.selectedPage = selection
+        diagnosticsBar.onSelectionChanged: diagnosticsSlot.page().selectedPage = selection
         addDeviceBar.onSelectionChanged: {
             if (selection === "connect")
-                chooseDevicePage.setPage("addDevice")
+                chooseDeviceSlot.page().setPage("addDevice")
             else if (selection === "preview")
-                chooseDevicePage.setPage("previewDevice")
+                chooseDeviceSlot.page().setPage("previewDevice")
         }
-        firmwareTypeBar.onSelectionChanged: deviceDetailsPage.firmwareType = selection
+        firmwareTypeBar.onSelectionChanged: mainScreen.setDetailsFirmwareType(selection)
     }
 
     LeftColumn {

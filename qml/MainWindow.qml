@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import Qt.labs.settings 1.1 as Labs
 import "login_page_components" as LoginComponents
 
@@ -7,20 +8,38 @@ import "login_page_components" as LoginComponents
 // versions, sends the start-up requests once the user has signed in or goes on without an
 // account, returns to the login page on sign-out, and turns every request to end the program
 // into exitApplicationRequest for the window.
+//
+// The main screen is made at once when the user starts signed in. Behind the login page it is
+// made in one go right after the window has handed its first frame to the renderer, or earlier
+// when something needs it (going on without an account, a sign-in). The program starts its
+// device links and its cloud requests once it exists (mainScreenReady), so that no status or
+// answer goes to a screen not yet made. (It is not made piece by piece between frames: a window
+// closed while such a making is under way takes the half-made controls down with a crash.)
 Item {
     id: mainWindow
     objectName: "mainWindow"
 
-    readonly property alias mainScreen: mainScreen
+    // Null until the main screen has been made.
+    readonly property Item mainScreen: mainScreenLoader.item
     readonly property alias loginPage: loginPage
+    readonly property bool mainScreenReady: mainScreenLoader.status === Loader.Ready
 
     // The program is to end: the window runs its closing hand-shake.
     signal exitApplicationRequest()
 
-    // Makes page (the main screen or the login page) visible and hides the other.
-    function setPage(page) {
-        mainScreen.visible = page === mainScreen
-        loginPage.visible = page === loginPage
+    // The main screen, made now if it is not yet.
+    function finishMainScreen() {
+        mainScreenLoader.active = true
+        return mainScreenLoader.item
+    }
+
+    // Shows the main screen (made now if it is not yet) and hides the login page, or the other
+    // way round.
+    function showMainScreen(shown) {
+        if (shown)
+            finishMainScreen()
+        mainScreenLoader.visible = shown
+        loginPage.visible = !shown
     }
 
     // "L" signs in with e-mail and password, only when both are given; "G" and "F" pass their
@@ -53,7 +72,7 @@ Item {
 
     // After a sign-in or the choice to go on without an account.
     function runStartUpRequests() {
-        setPage(mainScreen)
+        showMainScreen(true)
         if (DEVELOPER_VERSION)
             deviceController.showPreview("orvik", "v3", "expert")
         else
@@ -69,15 +88,34 @@ Item {
         category: "Account"
     }
 
-    MainScreenPage {
-        id: mainScreen
+    Loader {
+        id: mainScreenLoader
         anchors.fill: parent
         visible: false
-        onUserLogout: {
-            mainWindow.setPage(loginPage)
+        active: false
+        source: "MainScreenPage.qml"
+    }
+
+    // The first frame's scene goes to the renderer right after this signal: the main screen is
+    // made at the next turn of the event loop, while that frame is drawn.
+    Connections {
+        target: mainScreenLoader.active ? null : mainWindow.Window.window
+        function onAfterAnimating() { mainScreenStart.start() }
+    }
+
+    Timer {
+        id: mainScreenStart
+        interval: 0
+        onTriggered: mainWindow.finishMainScreen()
+    }
+
+    Connections {
+        target: mainScreenLoader.item
+        function onUserLogout() {
+            mainWindow.showMainScreen(false)
             app.userAccount.logoutRequest(false)
         }
-        onExitApplication: mainWindow.exitApplicationRequest()
+        function onExitApplication() { mainWindow.exitApplicationRequest() }
     }
 
     LoginPage {
@@ -85,6 +123,8 @@ Item {
         anchors.fill: parent
         visible: false
         onRegistrationSkipped: {
+            // The main screen follows the account's events: it exists before the first.
+            mainWindow.finishMainScreen()
             app.userAccount.skipRegistrationRequest()
             mainWindow.runStartUpRequests()
         }
@@ -107,7 +147,7 @@ Item {
     Connections {
         target: app.userAccount
         function onLoginSuccess() { mainWindow.runStartUpRequests() }
-        function onLogoutSuccess(forced) { mainWindow.setPage(loginPage) }
+        function onLogoutSuccess(forced) { mainWindow.showMainScreen(false) }
     }
 
     Connections {
@@ -122,5 +162,5 @@ Item {
 
     // Every stored value other than "true" counts as signed out, so that the user can always
     // sign in or go on without an account.
-    Component.onCompleted: setPage(signedIn() ? mainScreen : loginPage)
+    Component.onCompleted: showMainScreen(signedIn())
 }

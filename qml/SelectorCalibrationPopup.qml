@@ -218,11 +218,19 @@ QQC.Popup {
         d.waitingForSave = false
     }
 
+    // Every report while the wizard is shown is a sample; one from before it opened is not.
+    Connections {
+        target: deviceController
+        enabled: root.visible
+        ignoreUnknownSignals: true
+
+        function onSensorsDataChanged(data) { root.sensorsChanged(data) }
+    }
+
     Connections {
         target: deviceController
         ignoreUnknownSignals: true
 
-        function onSensorsDataChanged(data) { root.sensorsChanged(data) }
         function onSettingsDataChanged(reason, error) { root.settingsAnswer(reason, error) }
         function onDeviceStatusChanged(device, action) {
             if (root.opened && device === "mosfet"

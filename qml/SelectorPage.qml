@@ -7,6 +7,7 @@ import "settings_popups" as Popups
 import "other_popups" as OtherPopups
 import "trigger_components" as TriggerParts
 import "scripts/selector_rules.js" as Rules
+import "abstracts" as Abstracts
 
 // The "selector" page of the main screen: the fire selector live against its switching
 // thresholds (a three-position view on the two-sensor units, a bar on the others), the
@@ -274,6 +275,11 @@ ScreenPage {
     }
 
     onProfileChanged: loadSettings()
+    // A page first made while a unit is there (pages are made when first shown) starts from it.
+    Component.onCompleted: {
+        if (cordex.isMosfetConnected() || cordex.isMosfetVirtual())
+            unitConnected()
+    }
 
     Timer {
         id: errorTimer
@@ -301,7 +307,11 @@ ScreenPage {
             else if (action === "disconnected")
                 page.unitDisconnected()
         }
-        function onSensorsDataChanged(data) { page.sensorsChanged(data) }
+    }
+
+    Abstracts.SensorListener {
+        shown: page.visible
+        onReading: page.sensorsChanged(data)
     }
 
     Flickable {

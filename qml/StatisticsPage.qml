@@ -41,6 +41,8 @@ ScreenPage {
     property string deviceName: ""
     // The description's rich text as built (the text edit gives it back as a whole document).
     property string descriptionText: ""
+    // The window's last answer while the page was hidden, shown when it appears (null: none).
+    property var hiddenTemperature: null
 
     function unit() {
         return {
@@ -104,6 +106,7 @@ ScreenPage {
             ["rofBox", "triggerResponseBox", "temperatureBox", "voltageBox"].forEach(function(name) {
                 boxes[name].setDefaultView()
             })
+            hiddenTemperature = null
         }
 
         var S = SL.Settings
@@ -124,6 +127,7 @@ ScreenPage {
                 else
                     box.flatValue = values[name]
             }
+            hiddenTemperature = null
             if (mosfet.isVirtual())
                 boxes.temperatureBox.minAvgMaxValue = Rules.previewTemperature(u)
             else
@@ -166,9 +170,20 @@ ScreenPage {
         var min = mosfet.averageTemperature("get_min", t)
         var now = mosfet.averageTemperature("get_atm", t)
         var max = mosfet.averageTemperature("get_max", t)
-        boxes.temperatureBox.minAvgMaxValue = [{ value: min, valid: true },
-                                               { value: now, valid: true },
-                                               { value: max, valid: true }]
+        var shown = [{ value: min, valid: true }, { value: now, valid: true }, { value: max, valid: true }]
+        // The window takes every reading; the box follows only while it can be seen.
+        if (visible) {
+            boxes.temperatureBox.minAvgMaxValue = shown
+        } else {
+            hiddenTemperature = shown
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible && hiddenTemperature !== null) {
+            boxes.temperatureBox.minAvgMaxValue = hiddenTemperature
+            hiddenTemperature = null
+        }
     }
 
     function resetTemperatureWindow() {
@@ -298,6 +313,7 @@ ScreenPage {
             page.loadValues(reason)
         }
 
+        // The temperature window is fed while connected, whether the page is shown or not.
         function onSensorsDataChanged(data) {
             page.sensorsChanged(data)
         }

@@ -9,6 +9,7 @@ import "trigger_components" as TriggerParts
 import "scripts/unit_model.js" as Unit
 import "scripts/trigger_rules.js" as Rules
 import "scripts/motor_rules.js" as Motor
+import "abstracts" as Abstracts
 
 // The "trigger" page of the main screen: the unit's trigger live against its firing thresholds,
 // the trigger and motor settings of the viewed profile as tiles, the calibrate button and the
@@ -349,9 +350,15 @@ ScreenPage {
             else if (action === "disconnected")
                 page.unitDisconnected()
         }
+    }
 
-        function onSensorsDataChanged(data) {
-            page.sensorsChanged(data)
+    Abstracts.SensorListener {
+        shown: page.visible
+        onReading: page.sensorsChanged(data)
+        // A reading held back for a hidden page would only cost a frame nobody sees.
+        onShownChanged: {
+            if (!shown)
+                livePacer.clear()
         }
     }
 

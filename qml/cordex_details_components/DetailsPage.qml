@@ -52,6 +52,14 @@ Item {
 
     // Rows shown or hidden while the page was away are placed anew.
     onVisibleChanged: column.forceLayout()
+    // A page first made while the adapter is there (pages are made when first shown) starts
+    // from it and from its catalogue.
+    Component.onCompleted: {
+        if (cordex.isConnected()) {
+            onConnected()
+            onAvailableFirmware()
+        }
+    }
 
     StatementsManager { id: statementsManager }
 

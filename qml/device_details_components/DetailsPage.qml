@@ -154,6 +154,21 @@ Item {
     onThisDeviceChanged: updateThisDevice(thisDevice)
     // Rows shown or hidden while the page was away are placed anew.
     onVisibleChanged: column.forceLayout()
+    // A page first made while devices are there (pages are made when first shown) files their
+    // statements as on their last statuses and catalogues.
+    Component.onCompleted: {
+        if (cordex.isMosfetVirtual() || cordex.isMosfetConnected()) {
+            onStatus("mosfet", cordex.isMosfetVirtual() ? "connect_preview" : "connected")
+            onAvailableFirmware("mosfet", mosfet.isFirmwareUpdateAvailable(),
+                                Dashboard.getDeviceName(mosfet.fullName()))
+        }
+        if (wavlet.isConnected()) {
+            onStatus("wavlet", "connected")
+            onAvailableFirmware("wavlet", wavlet.isFirmwareUpdateAvailable(),
+                                qsTrId("devices_wavlet_name"))
+        }
+        updateThisDevice(thisDevice)
+    }
 
     StatementsManager { id: mosfetStatements }
     StatementsManager { id: wavletStatements }

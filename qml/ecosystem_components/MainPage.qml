@@ -41,6 +41,10 @@ Item {
         property bool registerEnabled: false
     }
 
+    // Made when the page is first shown, the list starts from the unit connected then.
+    Component.onCompleted: d.registerEnabled = Rules.isRegistrable(
+                               Rules.connectedUnit(deviceController, mosfet, orvbt))
+
     ListGroup {
         id: listGroup
     }

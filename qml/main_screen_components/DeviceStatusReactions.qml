@@ -24,7 +24,9 @@ Item {
 
     function resetTroubleCodeSelection() {
         screen.diagnosticsBar.currentSelection = "current"
-        screen.diagnosticsPage.selectedPage = "current"
+        // A diagnostics page not yet shown starts on "current".
+        if (screen.diagnosticsPage)
+            screen.diagnosticsPage.selectedPage = "current"
     }
 
     function onCordexStatus(action) {
@@ -116,7 +118,7 @@ Item {
         var menu = screen.deviceDropdownMenu
         menu.addDeviceToList("mosfet", "n1w", name, edition)
         menu.selectDeviceFromList("mosfet")
-        screen.reportPage.deviceName = name
+        screen.unitName = name
 
         var bars = screen.topBarBox
         if (mosfet.isVirtual()) {

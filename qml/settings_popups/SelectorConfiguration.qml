@@ -4,6 +4,7 @@ import "../"
 import "../settings_components" as SC
 import "../controls" as CustomControls
 import "../scripts/selector_rules.js" as Rules
+import "../abstracts" as Abstracts
 
 // The selector type (v3 models) and the fine calibration of the two switching thresholds, with
 // the selector live on the slider. Every change is saved at once. The Orvik v2 Drevo's reading
@@ -156,10 +157,15 @@ SC.SettingsPopup {
         onTriggered: root.overexposureExpired = true
     }
 
+    // Readings move the live view only while it is open.
+    Abstracts.SensorListener {
+        shown: root.opened
+        onReading: root.sensorsChanged(data)
+    }
+
     Connections {
         target: deviceController
         ignoreUnknownSignals: true
-        function onSensorsDataChanged(data) { root.sensorsChanged(data) }
         function onDeviceStatusChanged(device, action) {
             if (action === "disconnected" || action === "forced_disconnect") {
                 root.counter = 0

@@ -334,9 +334,15 @@ SC.SettingsPopup {
                 root.clearLive()
             }
         }
+    }
 
-        function onSensorsDataChanged(data) {
-            root.sensorsChanged(data)
+    // Readings move the live view only while the popup is shown.
+    Abstracts.SensorListener {
+        shown: root.visible
+        onReading: root.sensorsChanged(data)
+        onShownChanged: {
+            if (!shown)
+                livePacer.clear()
         }
     }
 

@@ -8,6 +8,7 @@
 #include "terminationsignals.h"
 #include "translation.h"
 #include "valuetypes.h"
+#include "workerthreadstart.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -96,8 +97,10 @@ int runStation(int argc, char* argv[], const StationHooks& hooks)
         return -1;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &engine,
                      [&engine] { closeRootWindow(engine); });
-    objects.startThreads();
+    QObject* root = engine.rootObjects().first();
+    const WorkerThreadStart threadStart(objects,
+                                        root->findChild<QObject*>(QStringLiteral("mainWindow")));
     if (hooks.rootLoaded)
-        hooks.rootLoaded(engine, engine.rootObjects().first());
+        hooks.rootLoaded(engine, root);
     return application.exec();
 }

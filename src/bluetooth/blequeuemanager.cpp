@@ -50,6 +50,8 @@ void BleQueueManager::onConnectionRequest(QString deviceType, QBluetoothDeviceIn
     BleDevice* record = familyRecord(deviceType);
     if (!record)
         return;
+    if (deviceType == QLatin1String("orvbt"))
+        orvBt.endPreviousConnection();
     // Nothing of the device connected before is carried over to this one.
     record->name.clear();
     record->pinAccepted = false;

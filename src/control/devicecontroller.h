@@ -40,6 +40,9 @@ public:
     Q_INVOKABLE bool isMosfetConnected() const;
     Q_INVOKABLE bool isMosfetVirtual() const;
     Q_INVOKABLE bool isBleDeviceConnected() const;
+    // The last sensor map reported for the current unit (empty before the first one): a view
+    // that listens only while it is shown starts from it.
+    Q_INVOKABLE QVariantMap sensorsData() const;
 
 signals:
     void deviceStatusChanged(QString device, QString action);
@@ -72,4 +75,5 @@ private:
     QString lastCordexAction = QStringLiteral("disconnected");
     QString lastMosfetAction = QStringLiteral("disconnected");
     QString lastWavletAction = QStringLiteral("disconnected");
+    QVariantMap lastSensorsData;
 };

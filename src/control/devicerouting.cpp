@@ -33,6 +33,11 @@ void DeviceController::onUpdateDeviceStatus(QString device, QString action, bool
     // Changes queued for one unit (or a preview) are never written into another.
     if (device == QLatin1String("mosfet") && changesUnit(action))
         mosfet.clearPendingSettings();
+    // A reading of the unit before is never shown as the current one's.
+    if ((device == QLatin1String("mosfet") && changesUnit(action)) ||
+        action == QLatin1String("disconnected") ||
+        action == QLatin1String("connection_interrupted"))
+        lastSensorsData.clear();
 
     QString* last = nullptr;
     if (device == QLatin1String("cordex"))
@@ -51,7 +56,13 @@ void DeviceController::onUpdateDeviceStatus(QString device, QString action, bool
 
 void DeviceController::onUpdateSensorsData(QVariantMap data)
 {
+    lastSensorsData = data;
     emit sensorsDataChanged(data);
+}
+
+QVariantMap DeviceController::sensorsData() const
+{
+    return lastSensorsData;
 }
 
 void DeviceController::onUpdateSettingsData(QString reason, QString error)

@@ -30,3 +30,18 @@ bool scanReplyFrame(QByteArray& buffer, OneWirePacket& reply)
     }
     return false;
 }
+
+int bytesUntilFrameCanEnd(const QByteArray& buffer, quint8 startByte)
+{
+    // The shortest frame: start byte, length, letter and checksum.
+    constexpr int shortestFrame = 4;
+    if (buffer.isEmpty() || quint8(buffer.at(0)) != startByte)
+        return qMax(1, shortestFrame - buffer.size());
+    if (buffer.size() < 2)
+        return shortestFrame - buffer.size();
+    const int length = quint8(buffer.at(1));
+    // A length below the shortest frame is dropped with its start byte: a frame behind it can
+    // end no sooner than a shortest frame after them.
+    const int end = length < shortestFrame ? 2 + shortestFrame : length;
+    return qMax(1, end - buffer.size());
+}

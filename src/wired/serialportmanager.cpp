@@ -9,12 +9,16 @@
 #include <QThread>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 SerialPortManager::SerialPortManager() : QSerialPort(nullptr) {}
 
 SerialPortManager::~SerialPortManager()
 {
-    if (isOpen())
-        close();
+    closePort();
     for (QTimer* timer : {responseTimer, gapTimer, scanTimer}) {
         if (timer)
             timer->stop();
@@ -66,7 +70,7 @@ void SerialPortManager::onSerialPortManagerStateChanged(bool state)
     disconnectPortSignals();
     scanTimer->stop();
     if (isOpen()) {
-        close();
+        closePort();
         emit portDisconnected();
     }
 }
@@ -84,6 +88,9 @@ void SerialPortManager::onCheckAvailablePortsTimerTimeout()
     QStringList refused;
     for (const QString& name : ports) {
         if (openPort(name)) {
+#ifdef Q_OS_UNIX
+            readThreshold.attach(handle());
+#endif
             accessNotice.onScanFinished(refused);
             connect(this, &QSerialPort::readyRead, this, &SerialPortManager::onPortRead);
             connect(this, &QSerialPort::errorOccurred, this, &SerialPortManager::onErrorOccurred);
@@ -108,6 +115,13 @@ bool SerialPortManager::openPort(const QString& name)
     setParity(QSerialPort::NoParity);
     setStopBits(QSerialPort::OneStop);
     return open(QIODevice::ReadWrite);
+}
+
+void SerialPortManager::closePort()
+{
+    readThreshold.attach(-1);
+    if (isOpen())
+        close();
 }
 
 void SerialPortManager::disconnectPortSignals()
@@ -145,19 +159,46 @@ void SerialPortManager::writeCurrentCommand()
     if (isOpen())
         clear(QSerialPort::Input);
     receiveBuffer.clear();
+    if (commandInFlight.timeoutMs != -1)
+        readThreshold.set(bytesUntilFrameCanEnd(receiveBuffer, commandInFlight.reply.startByte));
 
     // A command that cannot be written (the port closed meanwhile, or the write failed at once)
     // comes back as finished without a reply, so that the link is never left waiting for it.
-    if (!isOpen() || write(commandInFlight.toFrame()) == -1) {
+    if (!isOpen() || !writeFrame(commandInFlight.toFrame())) {
         finishCurrentCommand();
         return;
     }
-    flush();
 
     if (commandInFlight.timeoutMs == -1)
         finishCurrentCommand();
     else
         responseTimer->start(commandInFlight.timeoutMs);
+}
+
+// A frame is a few bytes into an empty output queue: written straight to the port it leaves at
+// once, without the port's write buffer switching its write notification on and off, which
+// wakes this thread twice more per frame. What the port does not take at once goes through
+// that buffer, and so do the frames behind such a rest.
+bool SerialPortManager::writeFrame(const QByteArray& frame)
+{
+    qint64 written = 0;
+#ifdef Q_OS_UNIX
+    if (bytesToWrite() == 0) {
+        ssize_t result = -1;
+        do {
+            result = ::write(handle(), frame.constData(), size_t(frame.size()));
+        } while (result < 0 && errno == EINTR);
+        // A failure other than a full queue is left to the port's buffered write, which
+        // reports it as a port error.
+        written = qMax<ssize_t>(result, 0);
+        if (written == frame.size())
+            return true;
+    }
+#endif
+    if (write(frame.mid(int(written))) == -1)
+        return false;
+    flush();
+    return true;
 }
 
 void SerialPortManager::finishCurrentCommand()
@@ -192,8 +233,10 @@ void SerialPortManager::onPortRead()
     const QByteArray data = readAll();
     if (!responseTimer->isActive() || commandInFlight.done)
         return;
-    if (!scanReplyFrame(data))
+    if (!scanReplyFrame(data)) {
+        readThreshold.set(bytesUntilFrameCanEnd(receiveBuffer, commandInFlight.reply.startByte));
         return;
+    }
     commandInFlight.measuredMs = commandInFlight.timeoutMs - responseTimer->remainingTime();
     responseTimer->stop();
     if (commandInFlight.target != OneWireTarget::Cordex)
@@ -214,8 +257,7 @@ void SerialPortManager::onErrorOccurred(QSerialPort::SerialPortError error)
         return;
     deferredSend = false;
     disconnectPortSignals();
-    if (isOpen())
-        close();
+    closePort();
     responseTimer->stop();
     scanTimer->start(scanIntervalMs);
     emit portDisconnected();

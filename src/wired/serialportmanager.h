@@ -2,6 +2,7 @@
 
 #include "onewirecommand.h"
 #include "portaccessnotice.h"
+#include "portreadthreshold.h"
 
 #include <QSerialPort>
 #include <QStringList>
@@ -50,6 +51,8 @@ private:
     void writeCurrentCommand();
     bool scanReplyFrame(const QByteArray& data);
     bool openPort(const QString& name);
+    bool writeFrame(const QByteArray& frame);
+    void closePort();
     void disconnectPortSignals();
     void finishCurrentCommand();
 
@@ -61,6 +64,7 @@ private:
     QTimer* gapTimer = nullptr;
     bool deferredSend = false;
     PortAccessNotice accessNotice;
+    PortReadThreshold readThreshold;
     OneWireCommand commandInFlight;
     QByteArray receiveBuffer;
     QTimer* responseTimer = nullptr;

@@ -22,6 +22,8 @@ constexpr int laterLossMs = 300;
 // before its second ends.
 constexpr int lateReplyMs = 2000;
 const QString unseen = QStringLiteral("search unseen");
+// How often the Wavlet sends its readings on a connected link.
+constexpr int sensorsPeriodMs = 20;
 
 bool isUpdate(Phase phase)
 {
@@ -147,8 +149,17 @@ bool Cell::prepare()
         return true;
     case Phase::Chain:
     case Phase::Pin:
+    case Phase::StateRead:
     case Phase::Identity:
         return rig.search() && rig.found();
+    case Phase::Connected:
+        if (rig.wavlet) {
+            // The link is lost while the adapter sends the readings of the unit behind it.
+            rig.sendReadings(sensorsPeriodMs);
+            return rig.connect() &&
+                   waitFor([&] { return rig.readingsReceived() >= 3; }, 5000);
+        }
+        return rig.connect();
     default:
         return rig.connect();
     }
@@ -194,6 +205,7 @@ void Cell::trigger()
         return;
     case Phase::Chain:
     case Phase::Pin:
+    case Phase::StateRead:
     case Phase::Identity:
         rig.pick();
         return;
@@ -248,6 +260,7 @@ bool Cell::atRest() const
         return rig.indexOf(unseen, from) >= 0 || settled;
     case Phase::Chain:
     case Phase::Pin:
+    case Phase::StateRead:
     case Phase::Identity:
         return settled;
     case Phase::Connected:

@@ -19,6 +19,7 @@ enum class Phase {
     Discovery,          // the list's search
     Chain,              // connect, services, details, notifications
     Pin,                // the PIN frame and its reply
+    StateRead,          // the Wavlet's state read and the notifications it turns on
     Identity,           // the reads after the PIN
     Connected,          // the connected link at rest
     Disconnect,         // the user's disconnect request
@@ -51,7 +52,7 @@ struct StepInfo
     const char* family; // "tallo", "wavlet" or "orvbt"
     const char* name;
     Phase phase;
-    bool updateMode = false; // the Orvik unit starts in its update mode
+    bool updateMode = false; // the Orvik unit starts in its update mode, the Wavlet in its bootloader
     QList<Operation> operations;
     // The peripheral's own faults are set once this upload status has come (empty: at the
     // step's start).

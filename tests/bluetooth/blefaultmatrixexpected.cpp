@@ -274,6 +274,264 @@ orvbt/disconnect             first  drop_error_first        D
 orvbt/disconnect             first  drop_error_after        D
 orvbt/disconnect             later  drop_error_first        D
 orvbt/disconnect             later  drop_error_after        D
+
+# Later: the search fails after a first connection; the remembered adapter is still listed,
+# but without this scan's device record the keeper's three attempts fail.
+wavlet/discovery             first  scan_error              unseen
+wavlet/discovery             later  scan_error              fail
+
+# Every fault of the connection chain is a reported error: the keeper retries after its
+# 5000 ms and the second attempt connects.
+wavlet/chain                 first  connect_failure         C
+wavlet/chain                 first  connect_failure_in_call C
+wavlet/chain                 first  missing_service         C
+wavlet/chain                 first  null_service_object     C
+wavlet/chain                 first  detail_discovery_error  C
+wavlet/chain                 first  missing_characteristic  C
+wavlet/chain                 first  invalid_cccd            C
+wavlet/chain                 later  connect_failure         C
+wavlet/chain                 later  connect_failure_in_call C
+wavlet/chain                 later  missing_service         C
+wavlet/chain                 later  null_service_object     C
+wavlet/chain                 later  detail_discovery_error  C
+wavlet/chain                 later  missing_characteristic  C
+wavlet/chain                 later  invalid_cccd            C
+
+# An unreadable or missing reply: the PIN is sent again after its wait and accepted. A link
+# lost during the attempt: the keeper's retry starts the chain afresh and connects.
+wavlet/pin                   first  silence                 C
+wavlet/pin                   first  late_reply              C
+wavlet/pin                   first  bad_crc                 C
+wavlet/pin                   first  unswapped_header        C
+wavlet/pin                   first  junk_before             C
+wavlet/pin                   first  split                   C
+wavlet/pin                   first  duplicate               C
+wavlet/pin                   first  trailing_bytes          C
+wavlet/pin                   first  half_then_drop          C
+wavlet/pin                   first  drop_error_first        C
+wavlet/pin                   first  drop_error_after        C
+wavlet/pin                   first  refused_write           C
+wavlet/pin                   first  mtu_limit               C
+wavlet/pin                   first  write_never_confirmed   C
+wavlet/pin                   first  rejects_pin             pin-no>D
+wavlet/pin                   first  sensors_before_reply    C
+wavlet/pin                   later  silence                 C
+wavlet/pin                   later  late_reply              C
+wavlet/pin                   later  bad_crc                 C
+wavlet/pin                   later  unswapped_header        C
+wavlet/pin                   later  junk_before             C
+wavlet/pin                   later  split                   C
+wavlet/pin                   later  duplicate               C
+wavlet/pin                   later  trailing_bytes          C
+wavlet/pin                   later  half_then_drop          C
+wavlet/pin                   later  drop_error_first        C
+wavlet/pin                   later  drop_error_after        C
+wavlet/pin                   later  refused_write           C
+wavlet/pin                   later  mtu_limit               C
+wavlet/pin                   later  write_never_confirmed   C
+wavlet/pin                   later  rejects_pin             pin-no>D
+wavlet/pin                   later  sensors_before_reply    C
+
+# Without "wavlet_state" the state read goes unanswered: "disconnected" after its second
+# wait. An invalid 0x2902 leaves that characteristic's notifications off, and an application
+# without "etu_sensors" is connected as not supported; neither stops the connection.
+wavlet/state                 first  missing_characteristic  D
+wavlet/state                 first  invalid_cccd            C
+wavlet/state                 later  missing_characteristic  C
+wavlet/state                 later  invalid_cccd            C
+
+# The adapter in its bootloader: an unanswered identity frame is sent again and answered; a
+# lost link or a refused write is retried by the keeper and connects.
+wavlet/identity              first  silence                 C
+wavlet/identity              first  late_reply              C
+wavlet/identity              first  bad_crc                 C
+wavlet/identity              first  unswapped_header        C
+wavlet/identity              first  junk_before             C
+wavlet/identity              first  split                   C
+wavlet/identity              first  duplicate               C
+wavlet/identity              first  trailing_bytes          C
+wavlet/identity              first  half_then_drop          C
+wavlet/identity              first  drop_error_first        C
+wavlet/identity              first  drop_error_after        C
+wavlet/identity              first  refused_write           C
+wavlet/identity              first  mtu_limit               C
+wavlet/identity              first  write_never_confirmed   C
+wavlet/identity              first  sensors_before_reply    C
+wavlet/identity              later  silence                 C
+wavlet/identity              later  late_reply              C
+wavlet/identity              later  bad_crc                 C
+wavlet/identity              later  unswapped_header        C
+wavlet/identity              later  junk_before             C
+wavlet/identity              later  split                   C
+wavlet/identity              later  duplicate               C
+wavlet/identity              later  trailing_bytes          C
+wavlet/identity              later  half_then_drop          C
+wavlet/identity              later  drop_error_first        C
+wavlet/identity              later  drop_error_after        C
+wavlet/identity              later  refused_write           C
+wavlet/identity              later  mtu_limit               C
+wavlet/identity              later  write_never_confirmed   C
+wavlet/identity              later  sensors_before_reply    C
+
+# The link lost while the readings come: "disconnected", once.
+wavlet/connected             first  drop_error_first        D
+wavlet/connected             first  drop_error_after        D
+wavlet/connected             later  drop_error_first        D
+wavlet/connected             later  drop_error_after        D
+
+# A 0xB1 refused: the error counts as a lost link and the reconnection finds the adapter still
+# in its application, which takes the transfer and 'N' (a detour, the image installed). An
+# adapter that never comes back, or never restarts, ends in "failure" within the bounds.
+wavlet/update_restart        first  refused_write           C>C>up-ok
+wavlet/update_restart        first  mtu_limit               C>C>up-ok
+wavlet/update_restart        first  write_never_confirmed   C>C>up-ok
+wavlet/update_restart        first  never_back              up-fail>D
+wavlet/update_restart        first  stays_up                C>C>up-fail
+
+# A fault of the reconnection's chain: another reconnection after 1000 ms, and the upload goes
+# on.
+wavlet/update_reconnect      first  connect_failure         C>C>up-ok
+wavlet/update_reconnect      first  connect_failure_in_call C>C>up-ok
+wavlet/update_reconnect      first  missing_service         C>C>up-ok
+wavlet/update_reconnect      first  null_service_object     C>C>up-ok
+wavlet/update_reconnect      first  detail_discovery_error  C>C>up-ok
+wavlet/update_reconnect      first  missing_characteristic  C>C>up-ok
+wavlet/update_reconnect      first  invalid_cccd            C>C>up-ok
+wavlet/update_reconnect      later  missing_service         C>C>up-ok
+wavlet/update_reconnect      later  null_service_object     C>C>up-ok
+wavlet/update_reconnect      later  detail_discovery_error  C>C>up-ok
+
+# An unreadable or missing reply in the reconnection: sent again and answered, or, lost, one
+# more reconnection; the upload goes on. A rejected PIN ends the upload with "failure".
+wavlet/update_reconnect_pin  first  silence                 C>C>up-ok
+wavlet/update_reconnect_pin  first  late_reply              C>C>up-ok
+wavlet/update_reconnect_pin  first  bad_crc                 C>C>up-ok
+wavlet/update_reconnect_pin  first  unswapped_header        C>C>up-ok
+wavlet/update_reconnect_pin  first  junk_before             C>C>up-ok
+wavlet/update_reconnect_pin  first  split                   C>C>up-ok
+wavlet/update_reconnect_pin  first  duplicate               C>C>up-ok
+wavlet/update_reconnect_pin  first  trailing_bytes          C>C>up-ok
+wavlet/update_reconnect_pin  first  half_then_drop          C>C>up-ok
+wavlet/update_reconnect_pin  first  drop_error_first        C>C>up-ok
+wavlet/update_reconnect_pin  first  drop_error_after        C>C>up-ok
+wavlet/update_reconnect_pin  first  refused_write           C>C>up-ok
+wavlet/update_reconnect_pin  first  mtu_limit               C>C>up-ok
+wavlet/update_reconnect_pin  first  write_never_confirmed   C>C>up-ok
+wavlet/update_reconnect_pin  first  rejects_pin             up-fail>pin-no>D
+wavlet/update_reconnect_pin  first  sensors_before_reply    C>C>up-ok
+wavlet/update_reconnect_pin  later  silence                 C>C>up-ok
+wavlet/update_reconnect_pin  later  late_reply              C>C>up-ok
+wavlet/update_reconnect_pin  later  bad_crc                 C>C>up-ok
+wavlet/update_reconnect_pin  later  unswapped_header        C>C>up-ok
+wavlet/update_reconnect_pin  later  junk_before             C>C>up-ok
+wavlet/update_reconnect_pin  later  split                   C>C>up-ok
+wavlet/update_reconnect_pin  later  duplicate               C>C>up-ok
+wavlet/update_reconnect_pin  later  trailing_bytes          C>C>up-ok
+wavlet/update_reconnect_pin  later  half_then_drop          C>C>up-ok
+wavlet/update_reconnect_pin  later  drop_error_first        C>C>up-ok
+wavlet/update_reconnect_pin  later  drop_error_after        C>C>up-ok
+wavlet/update_reconnect_pin  later  refused_write           C>C>up-ok
+wavlet/update_reconnect_pin  later  mtu_limit               C>C>up-ok
+wavlet/update_reconnect_pin  later  write_never_confirmed   C>C>up-ok
+
+# 'c' unanswered or unreadable: sent again; a lost link or refused write: a new reconnection
+# (a second "connected") and the transfer goes on.
+wavlet/update_begin          first  silence                 C>C>up-ok
+wavlet/update_begin          first  late_reply              C>C>up-ok
+wavlet/update_begin          first  bad_crc                 C>C>up-ok
+wavlet/update_begin          first  unswapped_header        C>C>up-ok
+wavlet/update_begin          first  junk_before             C>C>up-ok
+wavlet/update_begin          first  split                   C>C>up-ok
+wavlet/update_begin          first  duplicate               C>C>up-ok
+wavlet/update_begin          first  trailing_bytes          C>C>up-ok
+wavlet/update_begin          first  half_then_drop          C>C>C>up-ok
+wavlet/update_begin          first  drop_error_first        C>C>C>up-ok
+wavlet/update_begin          first  drop_error_after        C>C>C>up-ok
+wavlet/update_begin          first  refused_write           C>C>C>up-ok
+wavlet/update_begin          first  mtu_limit               C>C>up-ok
+wavlet/update_begin          first  write_never_confirmed   C>C>up-ok
+wavlet/update_begin          first  sensors_before_reply    C>C>up-ok
+
+# A chunk's echo missing or unreadable: sent again; a lost link or refused write: a new
+# reconnection, the transfer going on with the first pending chunk. A duplicate echo makes the
+# next chunks go out again (more "in_progress"), the image still whole. Every echo wrong:
+# "failure" once the chunk's retries are spent, the adapter still connected.
+wavlet/update_chunks         first  silence                 C>C>up-ok
+wavlet/update_chunks         first  late_reply              C>C>up-ok
+wavlet/update_chunks         first  bad_crc                 C>C>up-ok
+wavlet/update_chunks         first  unswapped_header        C>C>up-ok
+wavlet/update_chunks         first  junk_before             C>C>up-ok
+wavlet/update_chunks         first  split                   C>C>up-ok
+wavlet/update_chunks         first  duplicate               C>C>up-ok
+wavlet/update_chunks         first  trailing_bytes          C>C>up-ok
+wavlet/update_chunks         first  half_then_drop          C>C>C>up-ok
+wavlet/update_chunks         first  drop_error_first        C>C>C>up-ok
+wavlet/update_chunks         first  drop_error_after        C>C>C>up-ok
+wavlet/update_chunks         first  refused_write           C>C>C>up-ok
+wavlet/update_chunks         first  mtu_limit               C>C>C>up-ok
+wavlet/update_chunks         first  write_never_confirmed   C>C>up-ok
+wavlet/update_chunks         first  wrong_echo_once         C>C>up-ok
+wavlet/update_chunks         first  wrong_echo_always       C>up-fail
+wavlet/update_chunks         first  sensors_before_reply    C>C>up-ok
+wavlet/update_chunks         later  silence                 C>C>up-ok
+wavlet/update_chunks         later  late_reply              C>C>up-ok
+wavlet/update_chunks         later  bad_crc                 C>C>up-ok
+wavlet/update_chunks         later  unswapped_header        C>C>up-ok
+wavlet/update_chunks         later  junk_before             C>C>up-ok
+wavlet/update_chunks         later  split                   C>C>up-ok
+wavlet/update_chunks         later  duplicate               C>C>up-ok
+wavlet/update_chunks         later  trailing_bytes          C>C>up-ok
+wavlet/update_chunks         later  half_then_drop          C>C>C>up-ok
+wavlet/update_chunks         later  drop_error_first        C>C>C>up-ok
+wavlet/update_chunks         later  drop_error_after        C>C>C>up-ok
+wavlet/update_chunks         later  refused_write           C>C>C>up-ok
+wavlet/update_chunks         later  mtu_limit               C>C>C>up-ok
+wavlet/update_chunks         later  write_never_confirmed   C>C>up-ok
+
+# 'N' refused or the adapter back in its bootloader: "failure", the adapter reachable in its
+# bootloader; a new upload succeeds. Never back: "failure" once the reconnections are spent.
+wavlet/update_finish         first  refused_write           C>C>up-fail
+wavlet/update_finish         first  mtu_limit               C>C>up-ok
+wavlet/update_finish         first  write_never_confirmed   C>C>up-ok
+wavlet/update_finish         first  back_in_bootloader      C>C>up-fail
+wavlet/update_finish         first  never_back              C>up-fail>D
+wavlet/update_finish         first  stays_up                C>C>up-fail
+
+# A fault of the last reconnection: one more reconnection and "success". A rejected PIN:
+# "failure" (the image did install; a new upload succeeds).
+wavlet/update_last_reconnect first  silence                 C>C>up-ok
+wavlet/update_last_reconnect first  late_reply              C>C>up-ok
+wavlet/update_last_reconnect first  bad_crc                 C>C>up-ok
+wavlet/update_last_reconnect first  unswapped_header        C>C>up-ok
+wavlet/update_last_reconnect first  junk_before             C>C>up-ok
+wavlet/update_last_reconnect first  split                   C>C>up-ok
+wavlet/update_last_reconnect first  duplicate               C>C>up-ok
+wavlet/update_last_reconnect first  trailing_bytes          C>C>up-ok
+wavlet/update_last_reconnect first  half_then_drop          C>C>up-ok
+wavlet/update_last_reconnect first  drop_error_first        C>C>up-ok
+wavlet/update_last_reconnect first  drop_error_after        C>C>up-ok
+wavlet/update_last_reconnect first  connect_failure         C>C>up-ok
+wavlet/update_last_reconnect first  connect_failure_in_call C>C>up-ok
+wavlet/update_last_reconnect first  missing_service         C>C>up-ok
+wavlet/update_last_reconnect first  null_service_object     C>C>up-ok
+wavlet/update_last_reconnect first  detail_discovery_error  C>C>up-ok
+wavlet/update_last_reconnect first  missing_characteristic  C>C>up-ok
+wavlet/update_last_reconnect first  invalid_cccd            C>C>up-ok
+wavlet/update_last_reconnect first  refused_write           C>C>up-ok
+wavlet/update_last_reconnect first  mtu_limit               C>C>up-ok
+wavlet/update_last_reconnect first  write_never_confirmed   C>C>up-ok
+wavlet/update_last_reconnect first  rejects_pin             C>up-fail>pin-no>D
+wavlet/update_last_reconnect first  sensors_before_reply    C>C>up-ok
+wavlet/update_last_reconnect later  missing_service         C>C>up-ok
+wavlet/update_last_reconnect later  null_service_object     C>C>up-ok
+wavlet/update_last_reconnect later  detail_discovery_error  C>C>up-ok
+wavlet/update_last_reconnect later  missing_characteristic  C>C>up-ok
+wavlet/update_last_reconnect later  invalid_cccd            C>C>up-ok
+
+wavlet/disconnect            first  drop_error_first        D
+wavlet/disconnect            first  drop_error_after        D
+wavlet/disconnect            later  drop_error_first        D
+wavlet/disconnect            later  drop_error_after        D
 )";
 }
 

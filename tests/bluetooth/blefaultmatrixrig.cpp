@@ -3,10 +3,16 @@
 #include "blediscovery.h"
 #include "blerig.h"
 #include "blesiminprocess.h"
+#include "firmwarekeyrecipe.h"
+#include "firmwarepackage.h"
 #include "orvbtcontroller.h"
+#include "packagebuilder.h"
 #include "simorvbt.h"
 #include "simtallo.h"
+#include "simwavlet.h"
+#include "testkeyrecipe.h"
 #include "waitfor.h"
+#include "wavletqueuemanager.h"
 
 #include <QDirIterator>
 #include <QSettings>
@@ -21,6 +27,10 @@ const QString talloPin = QStringLiteral("T4LL0P");
 const QString orvBtAddress = QStringLiteral("C0:FF:EE:00:00:0B");
 const QString orvBtSerial = QStringLiteral("4B1C2D");
 const QString orvBtPin = QStringLiteral("0RV1K2");
+const QString wavletAddress = QStringLiteral("C0:FF:EE:00:00:57");
+const QString wavletSerial = QStringLiteral("A1B2C3");
+const QString wavletPin = QStringLiteral("W4VL3T");
+constexpr int wavletChunkBytes = 128;
 
 // Log texts after which the peripheral's link is down.
 bool linkEnds(const QString& text)
@@ -48,6 +58,15 @@ BleMatrixRig::BleMatrixRig(const QString& family, bool updateMode)
         orvbt = made.get();
         peripheral = orvbt;
         simulator.addPeripheral(std::move(made));
+    } else if (family == QLatin1String("wavlet")) {
+        // The packages of the Wavlet's updates are made and decoded with the test recipe.
+        FirmwareKeyRecipe::install(FirmwareKeyRecipe::parse(testKeyRecipe()));
+        auto made = std::make_unique<SimWavlet>(wavletAddress, QStringLiteral("WAVLET A1B2C3"),
+                                                wavletSerial, wavletPin, updateMode);
+        made->setRestartMs(restartMs);
+        wavlet = made.get();
+        peripheral = wavlet;
+        simulator.addPeripheral(std::move(made));
     }
     ble = std::make_unique<BleQueueManager>(&fixture.devices,
                                             createInProcessBleBackend(simulator));
@@ -65,6 +84,8 @@ BleMatrixRig::BleMatrixRig(const QString& family, bool updateMode)
                          if (device == familyName)
                              timeline << QStringLiteral("upload ") + action;
                      });
+    QObject::connect(ble.get(), &BleQueueManager::updateSensorsData, list.get(),
+                     [this] { ++readings; });
     clock.start();
 }
 
@@ -72,6 +93,8 @@ BleMatrixRig::~BleMatrixRig()
 {
     // The list goes before the store it holds a pointer to.
     list.reset();
+    if (wavlet)
+        FirmwareKeyRecipe::install(FirmwareKeyRecipe());
 }
 
 QString BleMatrixRig::address() const
@@ -81,7 +104,9 @@ QString BleMatrixRig::address() const
 
 QString BleMatrixRig::pin() const
 {
-    return tallo ? talloPin : orvBtPin;
+    if (tallo)
+        return talloPin;
+    return wavlet ? wavletPin : orvBtPin;
 }
 
 BleDevice& BleMatrixRig::record() const
@@ -167,10 +192,34 @@ bool BleMatrixRig::disconnect(int timeoutMs)
         timeoutMs);
 }
 
-bool BleMatrixRig::startUpdate(int bytes)
+bool BleMatrixRig::startUpdate(int size)
 {
+    if (wavlet) {
+        // As the device network manager takes a downloaded package: only for a connected
+        // adapter without an upload under way. Each update brings a version of its own.
+        WavletBleDevice& adapter = fixture.devices.wavletBleDevice();
+        if (!adapter.connected || adapter.upload.phase != WavletUploadPhase::Idle)
+            return false;
+        const int chunks = size > 0 ? size : 4;
+        imageBytes.clear();
+        for (int i = 0; i < chunks * wavletChunkBytes; ++i)
+            imageBytes.append(char((i * 7 + i / wavletChunkBytes + 1) | 1));
+        imageVersion = QStringLiteral("3.%1").arg(13 + wavletUpdates++);
+        const QByteArray file =
+            buildFirmwarePackage(2, ("C" + imageVersion + "A").toLatin1(), imageBytes,
+                                 FirmwareKeyRecipe::parse(testKeyRecipe()));
+        if (!adapter.upload.loadFirmwareFile(decodeFirmwarePackage(file)))
+            return false;
+        wavlet->setUpdateVersion(imageVersion);
+        wavlet->setExpectedImage(imageBytes);
+        adapter.upload.phase = WavletUploadPhase::Transfer;
+        emit fixture.network.queueWavletManagerEvent(
+            WavletEvent(int(WavletEventType::StartFirmwareUpload), true));
+        return true;
+    }
     if (!orvbt)
         return false;
+    const int bytes = size > 0 ? size : 60;
     imageBytes.clear();
     for (int i = 0; i < bytes; ++i)
         imageBytes.append(char(i * 7 + 3));
@@ -215,7 +264,8 @@ bool BleMatrixRig::attemptPlanned() const
         const OrvBtCommunicationManager& keeper = ble->orvBtQueueManager()->communicationManager();
         return keeper.retryPending() || keeper.reconnectPending();
     }
-    return false;
+    WavletCommunicationManager& keeper = ble->wavletQueueManager()->communicationManager();
+    return keeper.retryPending() || keeper.reconnectPending();
 }
 
 int BleMatrixRig::connectionsMade() const
@@ -226,21 +276,36 @@ int BleMatrixRig::connectionsMade() const
     return count;
 }
 
+void BleMatrixRig::sendReadings(int periodMs)
+{
+    if (wavlet)
+        wavlet->setSensorsPeriodMs(periodMs);
+}
+
 bool BleMatrixRig::runsNewImage() const
 {
     if (orvbt)
         return !orvbt->inUpdateMode() && orvbt->receivedImage() == imageBytes &&
                orvbt->awayFor() == 0;
+    if (wavlet)
+        return !wavlet->inBootloader() && wavlet->imageMatched() &&
+               wavlet->assembledImage() == imageBytes && wavlet->version() == imageVersion &&
+               wavlet->awayFor() == 0;
     return false;
 }
 
 bool BleMatrixRig::peripheralInUpdateMode() const
 {
-    return orvbt && orvbt->inUpdateMode();
+    return (orvbt && orvbt->inUpdateMode()) || (wavlet && wavlet->inBootloader());
 }
 
 bool BleMatrixRig::setPeripheralFault(BleFailureMode::Value mode)
 {
+    SimWavlet::Fault own;
+    if (wavlet && SimWavlet::faultFromName(bleFailureModeName(mode), own)) {
+        wavlet->addFault(own);
+        return true;
+    }
     if (mode == BleFailureMode::RejectsPin) {
         if (orvbt)
             orvbt->addFault(SimOrvBt::Fault::RejectsPin);
@@ -263,6 +328,8 @@ void BleMatrixRig::healPeripheral()
 {
     if (orvbt)
         orvbt->clearFaults();
+    if (wavlet)
+        wavlet->clearFaults();
     if (tallo)
         tallo->setPin(talloPin);
     peripheral->setAwayFor(0);

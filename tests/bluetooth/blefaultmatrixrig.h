@@ -22,7 +22,9 @@ class SimWavlet;
 // app.db and the in-memory credential store, Bluetooth queue manager, device controller) over
 // one simulated peripheral of a family, hosted in process on the peripherals' short timing
 // (2 ms connection interval, 50 ms restarts). The station keeps its own timeouts and retry
-// intervals. Everything the station reports goes into one ordered timeline:
+// intervals. A Wavlet's updates come as the device network manager hands them over: a decoded
+// package in the upload record, then the start event. Everything the station reports goes into
+// one ordered timeline:
 //   "state <family> <state> <data>"   the list's deviceStateChanged
 //   "upload <action>"                 the family's upload statuses at the device controller
 class BleMatrixRig
@@ -31,6 +33,7 @@ public:
     static constexpr int intervalMs = 2;
     static constexpr int restartMs = 50;
 
+    // updateMode: the Orvik unit starts in its update mode, the Wavlet in its bootloader.
     BleMatrixRig(const QString& family, bool updateMode);
     ~BleMatrixRig();
     BleMatrixRig(const BleMatrixRig&) = delete;
@@ -50,8 +53,10 @@ public:
     bool connect(int timeoutMs = 20000);
     // The user's disconnect, and "disconnected" within the bound.
     bool disconnect(int timeoutMs = 10000);
-    // Asks for an update with an image of the size; false when the family has none here.
-    bool startUpdate(int bytes = 60);
+    // Asks for an update with an image of the size: bytes for the Orvik unit (0: 60), 128-byte
+    // chunks for the Wavlet (0: 4); false when the family has none here or, for the Wavlet, when
+    // the device network manager would not take a package now.
+    bool startUpdate(int size = 0);
     QByteArray image() const { return imageBytes; }
     void abortUpdate();
 
@@ -61,6 +66,10 @@ public:
     bool attemptPlanned() const;
     // How many connections the simulator has made.
     int connectionsMade() const;
+    // The Wavlet sends the readings of the unit behind it every periodMs while connected.
+    void sendReadings(int periodMs);
+    // The Wavlet's readings that reached the Bluetooth queue manager.
+    int readingsReceived() const { return readings; }
     // The peripheral runs the image of the last update, in its main program / application.
     bool runsNewImage() const;
     bool peripheralInUpdateMode() const;
@@ -120,4 +129,7 @@ private:
     QStringList listStates;
     QTemporaryFile imageFile;
     QByteArray imageBytes;
+    QString imageVersion;
+    int wavletUpdates = 0;
+    int readings = 0;
 };

@@ -31,7 +31,7 @@ bool backInWrongMode(BleFailureMode::Value mode)
 bool repeatable(Phase phase)
 {
     return phase == Phase::Discovery || phase == Phase::Chain || phase == Phase::Pin ||
-           phase == Phase::Identity;
+           phase == Phase::StateRead || phase == Phase::Identity;
 }
 
 QString kindsText(const QList<BleOperation>& kinds)
@@ -68,6 +68,84 @@ const QList<StepInfo>& allSteps()
           {K::PinCheck, QString(), 1}}},
         {"tallo", "connected", Phase::Connected, false, lostLink},
         {"tallo", "disconnect", Phase::Disconnect, false, lostLink},
+
+        {"wavlet", "discovery", Phase::Discovery, false, scanOnly},
+        {"wavlet", "chain", Phase::Chain, false,
+         {{K::Connect, wavletAddress, 1},
+          {K::ServiceDiscovery, QStringLiteral("device_information"), 1},
+          {K::ServiceDiscovery, QStringLiteral("wavlet"), 1},
+          {K::DetailDiscovery, QStringLiteral("device_information"), 1},
+          {K::DetailDiscovery, QStringLiteral("wavlet"), 1},
+          {K::Characteristic, QStringLiteral("communication"), 1}}},
+        {"wavlet", "pin", Phase::Pin, false,
+         {{K::Write, QStringLiteral("communication"), 1},
+          {K::Reply, QStringLiteral("0xb0"), 1},
+          {K::PinCheck, QString(), 1}}},
+        // The read of "wavlet_state", then the notifications of every characteristic turned
+        // on and the application's characteristics checked; the detail discovery before it
+        // lists the characteristics these rely on.
+        {"wavlet", "state", Phase::StateRead, false,
+         {{K::Read, QStringLiteral("wavlet_state"), 1},
+          {K::Characteristic, QStringLiteral("wavlet_state"), 1},
+          {K::Characteristic, QStringLiteral("etu_sensors"), 1}}},
+        // In its application the adapter tells who it is by reads of the device information
+        // service, which no mode hits; in its bootloader by 'G' and 'P' on "communication" and
+        // 0xBF on "data", which the step runs.
+        {"wavlet", "identity", Phase::Identity, true,
+         {{K::Write, QStringLiteral("communication"), 2},
+          {K::Write, QStringLiteral("data"), 1},
+          {K::Reply, QStringLiteral("0x47"), 1},
+          {K::Reply, QStringLiteral("0x50"), 1},
+          {K::Reply, QStringLiteral("0xbf"), 1}}},
+        {"wavlet", "connected", Phase::Connected, false, lostLink},
+        // The upload from the application, with 4 chunks. On "communication" 0xB1 restarts it
+        // into its bootloader, the reconnection's PIN, 'G' and 'P' follow, 'c' begins the
+        // transfer, 'N' finishes it and restarts the adapter, and the last reconnection's PIN
+        // comes; on "data" 0xBF, then the chunks.
+        {"wavlet", "update_restart", Phase::UpdateRestart, false,
+         {{K::Write, QStringLiteral("communication"), 1, Operation::restarting},
+          {K::Restart, QStringLiteral("into the bootloader"), 1}}},
+        {"wavlet", "update_reconnect", Phase::UpdateReconnect, false,
+         {{K::Connect, wavletAddress, 1},
+          {K::ServiceDiscovery, QStringLiteral("device_information"), 1},
+          {K::ServiceDiscovery, QStringLiteral("wavlet"), 1},
+          {K::DetailDiscovery, QStringLiteral("device_information"), 1},
+          {K::DetailDiscovery, QStringLiteral("wavlet"), 1},
+          {K::Characteristic, QStringLiteral("communication"), 1}}},
+        // The same reconnection's PIN, state read and identity frames.
+        {"wavlet", "update_reconnect_pin", Phase::UpdateReconnect, false,
+         {{K::Write, QStringLiteral("communication"), 2, 1},
+          {K::Write, QStringLiteral("data"), 1},
+          {K::Reply, QStringLiteral("0xb0"), 1},
+          {K::PinCheck, QString(), 1},
+          {K::Reply, QStringLiteral("0x47"), 1},
+          {K::Reply, QStringLiteral("0xbf"), 1}}},
+        {"wavlet", "update_begin", Phase::UpdateStart, false,
+         {{K::Write, QStringLiteral("communication"), 5, 4},
+          {K::Reply, QStringLiteral("0x63"), 1}}},
+        {"wavlet", "update_chunks", Phase::UpdateChunks, false,
+         {{K::Write, QStringLiteral("data"), 2},
+          {K::Write, QStringLiteral("data"), 5},
+          {K::Reply, QStringLiteral("0x44"), 1},
+          {K::Reply, QStringLiteral("0x44"), 4},
+          {K::ChunkEcho, QString(), 1}}},
+        {"wavlet", "update_finish", Phase::UpdateEnd, false,
+         {{K::Write, QStringLiteral("communication"), 6, Operation::restarting},
+          {K::Restart, QStringLiteral("into the application"), 1}},
+         "finalizing"},
+        {"wavlet", "update_last_reconnect", Phase::UpdateLastReconnect, false,
+         {{K::Connect, wavletAddress, 2},
+          {K::ServiceDiscovery, QStringLiteral("device_information"), 2},
+          {K::ServiceDiscovery, QStringLiteral("wavlet"), 2},
+          {K::DetailDiscovery, QStringLiteral("device_information"), 2},
+          {K::DetailDiscovery, QStringLiteral("wavlet"), 2},
+          {K::Characteristic, QStringLiteral("communication"), 2},
+          {K::Characteristic, QStringLiteral("wavlet_state"), 2},
+          {K::Write, QStringLiteral("communication"), 7, 5},
+          {K::Reply, QStringLiteral("0xb0"), 2},
+          {K::PinCheck, QString(), 1}},
+         "finalizing"},
+        {"wavlet", "disconnect", Phase::Disconnect, false, lostLink},
 
         {"orvbt", "discovery", Phase::Discovery, false, scanOnly},
         {"orvbt", "chain", Phase::Chain, false,

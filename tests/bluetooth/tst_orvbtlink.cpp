@@ -17,6 +17,8 @@ private slots:
     void attemptsThatFail();
     void linkLostOutsideAnUpdate_data();
     void linkLostOutsideAnUpdate();
+    void connectedAgainRightAfterADisconnect_data();
+    void connectedAgainRightAfterADisconnect();
     void throughTheSocket();
 };
 
@@ -167,6 +169,49 @@ void TestOrvBtLink::linkLostOutsideAnUpdate()
     // And it connects again.
     QVERIFY(rig.connectUnit());
     QCOMPARE(rig.states.last(), QStringLiteral("orvbt connected"));
+}
+
+void TestOrvBtLink::connectedAgainRightAfterADisconnect_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("closed") << "";
+    QTest::newRow("lost, error first") << "error first";
+    QTest::newRow("lost, drop first") << "drop first";
+    QTest::newRow("asked again at once") << "at once";
+}
+
+// The user disconnects the unit and connects it again before the error timer of a loss could
+// run out: the new connection stays, and the old one ends once, before it.
+void TestOrvBtLink::connectedAgainRightAfterADisconnect()
+{
+    QFETCH(QString, meanwhile);
+    OrvBtRig rig;
+    QVERIFY(rig.connectUnit());
+    rig.list->disconnectDevice(QStringLiteral("orvbt"));
+    rig.simulator.log().clear();
+    if (meanwhile == QLatin1String("at once")) {
+        // The request comes in the same pass, before the deferred close has reached the link.
+        const QBluetoothDeviceInfo unit = rig.ble->orvBtQueueManager()->linkManager().device;
+        rig.ble->onConnectionRequest(QStringLiteral("orvbt"), unit,
+                                     QString::fromLatin1(OrvBtRig::pin));
+        QVERIFY(rig.waitForStates(3));
+    } else {
+        // The link is lost before the close requested reaches it; or it is closed.
+        if (meanwhile.isEmpty())
+            QVERIFY(rig.waitForStates(2));
+        else
+            rig.simulator.dropAll(meanwhile == QLatin1String("error first"));
+        QVERIFY(rig.connectUnit());
+    }
+    const qint64 connectedAt = rig.clock.elapsed();
+    QVERIFY(waitFor([&] { return rig.clock.elapsed() - connectedAt > 1500; }, 3000));
+    QCOMPARE(rig.states,
+             (QStringList{"orvbt connected", "orvbt disconnected", "orvbt connected"}));
+    QVERIFY(rig.record().connected);
+    QCOMPARE(rig.record().pin, QString::fromLatin1(OrvBtRig::pin));
+    // Nothing closed or disturbed the new link: one connect, answered once.
+    QCOMPARE(rig.unitLog(QStringLiteral("connect ")).size(), 1);
+    QCOMPARE(rig.unitLog(QStringLiteral("connected")).size(), 1);
 }
 
 // The same through velda-blesim's socket: found, connected with its PIN, disconnected.

@@ -54,7 +54,7 @@ void TestOrvBtUpdate::fromTheMainProgram()
     }
     // The reconnection after the final restart waits its second.
     QVERIFY2(rig.statusTimes.last() - rig.statusTimes.at(rig.statuses.size() - 2) >= 1000,
-             qPrintable(rig.unitLogWithTimes()));
+             qPrintable(rig.logWithTimes()));
     QCOMPARE(rig.record().upload.state, int(OrvBtOtaState::Idle));
     QVERIFY(rig.record().connected);
     QVERIFY(!rig.record().firmware.inBootloader);

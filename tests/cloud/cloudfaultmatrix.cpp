@@ -215,6 +215,20 @@ const QList<RequestInfo>& allRequests()
         {"equipment_register", "equipment", "REPLICA_REGISTRATION"},
         {"equipment_remove", "equipment", "ECOSYSTEM_ITEM_REMOVE"},
         {"removal_refresh", "equipment", "ECOSYSTEM_DATA"},
+        {"wavlet_catalogue", "wavlet", "DEVICE_FIRMWARE_INFO"},
+        {"wavlet_download", "wavlet", "DEVICE_FIRMWARE_DOWNLOAD"},
+        {"kestro_catalogue", "firmware", "KESTRO_FIRMWARE_INFO"},
+        {"kestro_download", "firmware", "KESTRO_FIRMWARE_DOWNLOAD"},
+        {"cordex_download", "firmware", "CORDEX_FIRMWARE_DOWNLOAD"},
+        {"gearbox_register", "register", "GEARBOX_REGISTRATION"},
+        {"purchase_date", "register", "REPLICA_REGISTRATION"},
+        {"purchase_refresh", "register", "ECOSYSTEM_DATA"},
+        {"email_check", "chained", "EMAIL_CHECK"},
+        {"usage_report", "usage", "DEVICE_REPORT"},
+        {"wavlet_report", "usage", "WAVLET_DEVICE_REPORT"},
+        // Sent, their answers not read: the request that led to them ends as without a fault.
+        {"download_log", "chained", "FIRMWARE_DOWNLOAD_LOG"},
+        {"upgrade_ack", "chained", "DEVICE_UPGRADE_ACK"},
     };
     return requests;
 }
@@ -320,7 +334,10 @@ CellResult runCell(const RequestInfo& info, CloudFailureMode::Value mode)
         problems << storeProblem;
     const QStringList parts = result.outcome.split(QLatin1Char('+'));
     const bool packaged = !parts.filter(QRegularExpression(QStringLiteral("^package "))).isEmpty();
-    if (packaged != parts.contains(QLatin1String("wired 35")))
+    const bool handedOn = parts.contains(QLatin1String("wired 35")) ||
+                          parts.contains(QLatin1String("wired 24")) ||
+                          parts.contains(QLatin1String("wavlet 10"));
+    if (packaged != handedOn)
         problems << QStringLiteral("a package is on the unit without being handed on, or the other way");
     if (!parts.filter(QRegularExpression(QStringLiteral("^oem "))).isEmpty()) {
         bool taken = false;

@@ -109,6 +109,8 @@ void MatrixCell::build()
             });
     connect(network, &DeviceNetworkManager::queueOneWireManagerEvent, this,
             [note](const Event& event) { note(QStringLiteral("wired %1").arg(event.type)); });
+    connect(network, &DeviceNetworkManager::queueWavletManagerEvent, this,
+            [note](const WavletEvent& event) { note(QStringLiteral("wavlet %1").arg(event.type)); });
     connect(network, &DeviceNetworkManager::regionalLockChangeNotification, this,
             [note](bool passed) { note(QStringLiteral("lock ") + flag(passed)); });
     connect(network, &DeviceNetworkManager::finishExitApplicationRequest, this,
@@ -125,18 +127,30 @@ bool MatrixCell::signIn()
            waitForRest([] { return true; }, 20000);
 }
 
-Mosfet& MatrixCell::plugUnit(const QString& program)
+Mosfet& MatrixCell::plugUnit(int kind)
 {
     DeviceManager& devices = graph->devices();
-    devices.selectMosfet(MosfetKind::Orvik);
+    devices.selectMosfet(kind);
     Mosfet& unit = *devices.currentMosfet();
     unit.reset();
-    unit.setSerialNumber(QStringLiteral("OV3000000088"));
-    unit.variant = MosfetVariant::V3;
-    unit.firmwareInfo.edition = 2;
-    unit.firmwareType = 1;
     unit.firmwareInfo.bootloader = FirmwareVersion("1.0");
-    unit.firmwareInfo.program = FirmwareVersion(program);
+    if (kind == MosfetKind::Kestro) {
+        unit.setSerialNumber(QStringLiteral("KS0000004242"));
+        unit.firmwareInfo.edition = 3;
+        unit.firmwareType = 0;
+        unit.firmwareInfo.program = FirmwareVersion("1.0");
+    } else if (kind == MosfetKind::Wavlet) {
+        unit.setSerialNumber(QStringLiteral("WL0000003131"));
+        unit.firmwareInfo.edition = 2;
+        unit.firmwareType = 0;
+        unit.firmwareInfo.program = FirmwareVersion("2.0");
+    } else {
+        unit.setSerialNumber(QStringLiteral("OV3000000088"));
+        unit.variant = MosfetVariant::V3;
+        unit.firmwareInfo.edition = 2;
+        unit.firmwareType = 1;
+        unit.firmwareInfo.program = FirmwareVersion("3.5");
+    }
     unit.inBootloader = false;
     unit.supported = true;
     unit.connected = true;
@@ -146,6 +160,18 @@ Mosfet& MatrixCell::plugUnit(const QString& program)
         secrets << pin;
     unit.firmwareUpload.reset();
     return unit;
+}
+
+WavletBleDevice& MatrixCell::plugWavlet()
+{
+    WavletBleDevice& wavlet = graph->devices().wavletBleDevice();
+    wavlet.upload.reset();
+    wavlet.connected = true;
+    wavlet.serialNumber = QStringLiteral("WV1234567890");
+    wavlet.pin = pin;
+    if (!secrets.contains(pin))
+        secrets << pin;
+    return wavlet;
 }
 
 Cordex& MatrixCell::plugCordex()

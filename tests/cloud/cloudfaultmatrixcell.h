@@ -2,7 +2,9 @@
 
 #include "applicationobjects.h"
 #include "cloudlink.h"
+#include "devicekinds.h"
 #include "memorycredentialstore.h"
+#include "wavletbledevice.h"
 
 #include <QHash>
 #include <QStringList>
@@ -16,7 +18,7 @@ namespace CloudFaultMatrix {
 // the stand-in, with one ordered record of what the senders reported:
 //   "loginSuccess", "loginFailed 0", "logoutSuccess true", "editFailure -1", "nickOccupied",
 //   "registerEcosystemItemFailure 409", "feedback sendFailure 500", "report sendSuccess",
-//   "list mosfet 0", "status mosfet init_failed", "wired 35", "lock true", "exit",
+//   "list mosfet 0", "status mosfet init_failed", "wired 35", "wavlet 10", "lock true", "exit",
 //   "oem 1 1 0", "message 7"
 // and of every reply the queue gave the clients.
 class MatrixCell : public QObject
@@ -46,11 +48,14 @@ public:
 
     // An e-mail sign-in with the stand-in's account, when nobody is signed in.
     bool signIn();
-    // Makes an Orvik unit of the V3 variant current and connected, running program, with its
-    // PIN.
-    Mosfet& plugUnit(const QString& program = QStringLiteral("3.5"));
+    // Makes a wired unit of kind current and connected, running its program, with its PIN: an
+    // Orvik of the V3 variant (3.5), a Kestro (1.0) or a unit of the Wavlet kind (2.0).
+    Mosfet& plugUnit(int kind = MosfetKind::Orvik);
     // Makes the adapter connected, with its serial number and program.
     Cordex& plugCordex();
+    // Makes the Wavlet Bluetooth adapter connected, with its serial number, the PIN and no
+    // upload.
+    WavletBleDevice& plugWavlet();
     // Waits until the queue is idle, nothing is open at either server and done() holds, within
     // timeoutMs; false when the time ran out.
     bool waitForRest(const std::function<bool()>& done, int timeoutMs);
@@ -65,7 +70,7 @@ public:
 
     static const QString email;
     static const QString password;
-    // The unit's PIN.
+    // The PIN of the unit and of the Wavlet.
     static const QString pin;
 
 private:

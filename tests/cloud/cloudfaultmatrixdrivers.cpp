@@ -3,12 +3,15 @@
 #include "cloudfaultmatrixcell.h"
 
 #include "applicationidentity.h"
+#include "blequeuemanager.h"
+#include "cordexcontroller.h"
 #include "cloudproducerdata.h"
 #include "devicecloud.h"
 #include "devicereport.h"
 #include "feedback.h"
 #include "oemdata.h"
 #include "useraccount.h"
+#include "wavletcontroller.h"
 #include "waitfor.h"
 
 #include <QDateTime>
@@ -193,6 +196,15 @@ Driver cordexCatalogueDriver()
     return driver;
 }
 
+// The package a download put on the current unit, when there is one.
+QStringList unitPackage(MatrixCell& cell)
+{
+    const FirmwareUpload& upload = cell.objects().devices().currentMosfet()->firmwareUpload;
+    if (upload.active || !upload.blocks.isEmpty())
+        return {QStringLiteral("package %1").arg(upload.blocks.size())};
+    return {};
+}
+
 Driver unitDownloadDriver()
 {
     Driver driver;
@@ -209,13 +221,7 @@ Driver unitDownloadDriver()
                                                              QStringLiteral("3.6"));
     };
     driver.watched = QStringList{"status", "wired"};
-    driver.state = [](MatrixCell& cell) {
-        const FirmwareUpload& upload = cell.objects().devices().currentMosfet()->firmwareUpload;
-        QStringList state;
-        if (upload.active || !upload.blocks.isEmpty())
-            state << QStringLiteral("package %1").arg(upload.blocks.size());
-        return state;
-    };
+    driver.state = unitPackage;
     return driver;
 }
 
@@ -397,6 +403,263 @@ Driver feedbackDriver()
     return driver;
 }
 
+Driver wavletCatalogueDriver()
+{
+    Driver driver;
+    driver.setUp = [](MatrixCell& cell) {
+        cell.plugWavlet();
+        return signedIn(cell);
+    };
+    // As the Bluetooth link asks once the Wavlet is identified.
+    driver.send = [](MatrixCell& cell) { emit cell.objects().ble().getWavletFirmwareInfo(); };
+    driver.watched = QStringList{"list", "status", "wavlet"};
+    return driver;
+}
+
+Driver kestroCatalogueDriver()
+{
+    Driver driver;
+    driver.setUp = [](MatrixCell& cell) {
+        cell.plugUnit(MosfetKind::Kestro);
+        return signedIn(cell);
+    };
+    driver.send = [](MatrixCell& cell) { cell.objects().deviceNetwork().onGetMosfetFirmwareInfo(); };
+    driver.watched = QStringList{"list", "status", "wired", "oem"};
+    return driver;
+}
+
+Driver wavletDownloadDriver()
+{
+    Driver driver;
+    driver.setUp = [](MatrixCell& cell) {
+        cell.server().service().firmware("wavlet") = {
+            DeviceCloud::release(QStringLiteral("1.3"), "C1.3A", DeviceCloud::image(5))};
+        cell.plugWavlet();
+        return signedIn(cell);
+    };
+    driver.send = [](MatrixCell& cell) {
+        emit cell.objects().controller().wavletController()->updateFirmware(QStringLiteral("wavlet"),
+                                                                            QStringLiteral("1.3"));
+    };
+    driver.watched = QStringList{"status", "wavlet"};
+    driver.state = [](MatrixCell& cell) {
+        const WavletFirmwareUpload& upload = cell.objects().devices().wavletBleDevice().upload;
+        QStringList state;
+        if (upload.phase != WavletUploadPhase::Idle || !upload.chunks.isEmpty())
+            state << QStringLiteral("package %1").arg(upload.chunks.size());
+        return state;
+    };
+    return driver;
+}
+
+Driver kestroDownloadDriver()
+{
+    Driver driver;
+    driver.setUp = [](MatrixCell& cell) {
+        cell.server().service().firmware("kestro") = {
+            DeviceCloud::release(QStringLiteral("1.4"), "K1.4S", DeviceCloud::image(8))};
+        cell.plugUnit(MosfetKind::Kestro);
+        return signedIn(cell);
+    };
+    driver.send = [](MatrixCell& cell) {
+        emit cell.objects().controller().mosfetController()->updateFirmware(QStringLiteral("mosfet"),
+                                                                            QStringLiteral("1.4"));
+    };
+    driver.watched = QStringList{"status", "wired"};
+    driver.state = unitPackage;
+    return driver;
+}
+
+Driver cordexDownloadDriver()
+{
+    Driver driver;
+    driver.setUp = [](MatrixCell& cell) {
+        cell.server().service().firmware("cordex") = {
+            DeviceCloud::release(QStringLiteral("1.3"), "P1.3S", DeviceCloud::image(12))};
+        cell.plugCordex();
+        return signedIn(cell);
+    };
+    driver.send = [](MatrixCell& cell) {
+        emit cell.objects().controller().cordexController()->updateFirmware(QStringLiteral("cordex"),
+                                                                            QStringLiteral("1.3"));
+    };
+    driver.watched = QStringList{"status", "wired"};
+    driver.state = [](MatrixCell& cell) {
+        const FirmwareUpload& upload = cell.objects().devices().cordex().firmwareUpload;
+        QStringList state;
+        if (upload.active || !upload.blocks.isEmpty())
+            state << QStringLiteral("package %1").arg(upload.blocks.size());
+        return state;
+    };
+    return driver;
+}
+
+// The register with one unit of the user's, read as the pages read it before they offer a
+// gearbox or a new purchase date for it.
+bool registerRead(MatrixCell& cell)
+{
+    serveOneReplica(cell);
+    if (!signedIn(cell))
+        return false;
+    cell.account().requestEcosystemData();
+    return waitFor([&cell] { return cell.account().equipment().size() == 1; }, 20000) &&
+           cell.waitForRest([] { return true; }, 20000);
+}
+
+// The rows and what the register says of the unit: its gearbox and its purchase day.
+QStringList registerState(MatrixCell& cell)
+{
+    QStringList state = equipmentRows(cell);
+    for (const EcosystemEquipment& record : cell.account().equipment()) {
+        if (record.gearboxPresent)
+            state << QStringLiteral("gearbox ") + record.gearboxSerialNumber;
+        state << QStringLiteral("bought ") +
+                     QDateTime::fromSecsSinceEpoch(record.purchaseTime, Qt::UTC)
+                         .toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return state;
+}
+
+Driver gearboxRegisterDriver()
+{
+    Driver driver;
+    driver.setUp = registerRead;
+    driver.send = [](MatrixCell& cell) {
+        cell.account().requestGearboxRegistration(replicaSerial, QStringLiteral("GB0000007001"),
+                                                  QDateTime(QDate(2026, 4, 9), QTime(12, 0)));
+    };
+    driver.watched = QStringList{"registerEcosystem", "ecosystemUnexpectedError"};
+    driver.state = registerState;
+    return driver;
+}
+
+Driver purchaseDateDriver()
+{
+    Driver driver;
+    driver.setUp = registerRead;
+    driver.send = [](MatrixCell& cell) {
+        cell.account().requestEtuPurchaseDateUpdate(replicaSerial,
+                                                    QDateTime(QDate(2026, 5, 4), QTime(12, 0)));
+    };
+    driver.watched = QStringList{"registerEcosystem", "ecosystemUnexpectedError",
+                                 "updateEcosystemItemWarrantyDate"};
+    driver.state = registerState;
+    return driver;
+}
+
+// The refresh of the register that ends a purchase-date change. Under untrusted_certificate
+// the registration before it takes the new connection the fault lands on, and ends the chain.
+Driver purchaseRefreshDriver()
+{
+    Driver driver = purchaseDateDriver();
+    driver.ended = [](MatrixCell& cell) {
+        return cell.repliesOf(Post::ECOSYSTEM_DATA) > 0 ||
+               cell.events.contains(QStringLiteral("ecosystemUnexpectedError"));
+    };
+    return driver;
+}
+
+// A sign-in with a mistyped password: the cloud refuses it (401), and the e-mail check that
+// follows tells the sign-in page why.
+Driver emailCheckDriver()
+{
+    Driver driver;
+    driver.before = [](MatrixCell& cell) {
+        cell.server().account().password = MatrixCell::password;
+        cell.secrets << QStringLiteral("Wrong-pw-3b9d");
+    };
+    driver.send = [](MatrixCell& cell) {
+        cell.account().loginRequest(MatrixCell::email, QStringLiteral("Wrong-pw-3b9d"),
+                                    QStringLiteral("L"));
+    };
+    driver.watched = QStringList{"login", "logout", "unexpectedError"};
+    return driver;
+}
+
+// A unit's usage report, as the wired link hands it on when the unit connects; its answer may
+// bring messages about the unit.
+void serveDeviceMessage(MatrixCell& cell)
+{
+    cell.server().service().deviceStatements = QJsonArray{CloudService::statement(
+        12, QStringLiteral("Recall"), QStringLiteral("Check the trigger contact."), 1700000200, 2)};
+}
+
+void sendConnectionReport(MatrixCell& cell)
+{
+    emit cell.objects().wired().sendNetworkCommunicationRequest(buildDeviceReport(
+        cell.objects().devices().currentMosfet(), DeviceReportType::Connection, QString()));
+}
+
+Driver usageReportDriver()
+{
+    Driver driver;
+    driver.setUp = [](MatrixCell& cell) {
+        serveDeviceMessage(cell);
+        cell.plugUnit();
+        return signedIn(cell);
+    };
+    driver.send = sendConnectionReport;
+    driver.watched = QStringList{"message", "report", "lock", "exit"};
+    return driver;
+}
+
+Driver wavletReportDriver()
+{
+    Driver driver;
+    driver.setUp = [](MatrixCell& cell) {
+        serveDeviceMessage(cell);
+        cell.plugUnit(MosfetKind::Wavlet);
+        return signedIn(cell);
+    };
+    driver.send = sendConnectionReport;
+    driver.watched = QStringList{"message", "report", "lock", "exit"};
+    return driver;
+}
+
+// "sent" once the stand-in got a request of kind: for the requests whose answer is not read.
+QStringList sentState(MatrixCell& cell, const QString& kind)
+{
+    return cell.server().log().count(kind) > 0 ? QStringList{QStringLiteral("sent")} : QStringList();
+}
+
+// The block-checksum log of a unit download: its answer is not read, the download goes on.
+Driver downloadLogDriver()
+{
+    Driver driver = unitDownloadDriver();
+    driver.state = [](MatrixCell& cell) {
+        return unitPackage(cell) + sentState(cell, QStringLiteral("FIRMWARE_DOWNLOAD_LOG"));
+    };
+    // Under untrusted_certificate the download takes the new connection the fault lands on:
+    // no package, no log.
+    driver.ended = [](MatrixCell& cell) {
+        return cell.repliesOf(Post::FIRMWARE_DOWNLOAD_LOG) > 0 ||
+               cell.events.contains(QStringLiteral("status mosfet init_failed"));
+    };
+    return driver;
+}
+
+// The acknowledgement a unit catalogue asks for when the unit already holds the firmware type
+// the cloud orders: its answer is not read.
+Driver upgradeAckDriver()
+{
+    Driver driver = unitCatalogueDriver();
+    const auto setUp = driver.setUp;
+    driver.setUp = [setUp](MatrixCell& cell) {
+        cell.server().service().upgradeType = QStringLiteral("4");
+        return setUp(cell);
+    };
+    driver.state = [](MatrixCell& cell) {
+        return sentState(cell, QStringLiteral("DEVICE_UPGRADE_ACK"));
+    };
+    // Under untrusted_certificate the catalogue takes the new connection the fault lands on:
+    // an empty list, nothing to acknowledge.
+    driver.ended = [](MatrixCell& cell) {
+        return cell.repliesOf(Post::DEVICE_UPGRADE_ACK) > 0 ||
+               cell.events.contains(QStringLiteral("list mosfet 0"));
+    };
+    return driver;
+}
+
 } // namespace
 
 Driver driverFor(const QString& request)
@@ -423,6 +686,19 @@ Driver driverFor(const QString& request)
         {"feedback", feedbackDriver},
         {"manual_report", manualReportDriver},
         {"regional_lock", regionalLockDriver},
+        {"wavlet_catalogue", wavletCatalogueDriver},
+        {"wavlet_download", wavletDownloadDriver},
+        {"wavlet_report", wavletReportDriver},
+        {"kestro_catalogue", kestroCatalogueDriver},
+        {"kestro_download", kestroDownloadDriver},
+        {"cordex_download", cordexDownloadDriver},
+        {"gearbox_register", gearboxRegisterDriver},
+        {"purchase_date", purchaseDateDriver},
+        {"purchase_refresh", purchaseRefreshDriver},
+        {"email_check", emailCheckDriver},
+        {"usage_report", usageReportDriver},
+        {"download_log", downloadLogDriver},
+        {"upgrade_ack", upgradeAckDriver},
     };
     Driver driver = drivers.value(request, [] { return Driver(); })();
     if (!driver.setUp)

@@ -557,6 +557,350 @@ removal_refresh     cut_before_status      unregisterEcosystemEquipmentFinished+
 removal_refresh     cut_mid_body           unregisterEcosystemEquipmentFinished+rows 0
 removal_refresh     untrusted_certificate  ecosystemUnexpectedError+unregisterEcosystemEquipmentFinished+rows 1
 removal_refresh     expired_token          rows 1
+
+# The Wavlet's catalogue: an answer other than a 200 whose "FW" is an array gives no list (the
+# page keeps what it showed). The other host serves a catalogue of its own (no credentials).
+wavlet_catalogue    slow                   list wavlet 2
+wavlet_catalogue    hang                   -
+wavlet_catalogue    status_400             -
+wavlet_catalogue    status_401             -
+wavlet_catalogue    status_403             -
+wavlet_catalogue    status_410             -
+wavlet_catalogue    status_418             -
+wavlet_catalogue    status_500             -
+wavlet_catalogue    no_json                -
+wavlet_catalogue    wrong_json_types       -
+wavlet_catalogue    missing_key            -
+wavlet_catalogue    redirect_301           list wavlet 2
+wavlet_catalogue    redirect_302           list wavlet 2
+wavlet_catalogue    redirect_307           list wavlet 2
+wavlet_catalogue    redirect_308           list wavlet 2
+wavlet_catalogue    redirect_other_host    list wavlet 2
+wavlet_catalogue    redirect_relative      list wavlet 2
+wavlet_catalogue    redirect_no_location   list wavlet 2
+wavlet_catalogue    redirect_303           -
+wavlet_catalogue    cut_before_status      list wavlet 2
+wavlet_catalogue    cut_mid_body           -
+wavlet_catalogue    untrusted_certificate  -
+wavlet_catalogue    expired_token          -
+
+# The Wavlet's download: only a 200 with a package that reads starts the transfer (event 10 to
+# the Wavlet's queue, its chunks loaded); every other answer is init_failed. The other host
+# holds no such release (404).
+wavlet_download     slow                   wavlet 10+package 5
+wavlet_download     hang                   status wavlet init_failed
+wavlet_download     status_400             status wavlet init_failed
+wavlet_download     status_401             status wavlet init_failed
+wavlet_download     status_403             status wavlet init_failed
+wavlet_download     status_410             status wavlet init_failed
+wavlet_download     status_418             status wavlet init_failed
+wavlet_download     status_500             status wavlet init_failed
+wavlet_download     no_json                status wavlet init_failed
+wavlet_download     wrong_json_types       status wavlet init_failed
+wavlet_download     missing_key            status wavlet init_failed
+wavlet_download     redirect_301           wavlet 10+package 5
+wavlet_download     redirect_302           wavlet 10+package 5
+wavlet_download     redirect_307           wavlet 10+package 5
+wavlet_download     redirect_308           wavlet 10+package 5
+wavlet_download     redirect_other_host    status wavlet init_failed
+wavlet_download     redirect_relative      wavlet 10+package 5
+wavlet_download     redirect_no_location   wavlet 10+package 5
+wavlet_download     redirect_303           status wavlet init_failed
+wavlet_download     cut_before_status      wavlet 10+package 5
+wavlet_download     cut_mid_body           status wavlet init_failed
+wavlet_download     untrusted_certificate  status wavlet init_failed
+wavlet_download     expired_token          status wavlet init_failed
+
+# The Kestro's catalogue, as the unit's: a failure gives an empty list; a 200 whose body is no
+# catalogue gives nothing. Its answer holds no producer data.
+kestro_catalogue    slow                   list mosfet 1
+kestro_catalogue    hang                   list mosfet 0
+kestro_catalogue    status_400             list mosfet 0
+kestro_catalogue    status_401             list mosfet 0
+kestro_catalogue    status_403             list mosfet 0
+kestro_catalogue    status_410             list mosfet 0
+kestro_catalogue    status_418             list mosfet 0
+kestro_catalogue    status_500             list mosfet 0
+kestro_catalogue    no_json                -
+kestro_catalogue    wrong_json_types       -
+kestro_catalogue    missing_key            -
+kestro_catalogue    redirect_301           list mosfet 1
+kestro_catalogue    redirect_302           list mosfet 1
+kestro_catalogue    redirect_307           list mosfet 1
+kestro_catalogue    redirect_308           list mosfet 1
+kestro_catalogue    redirect_other_host    list mosfet 1
+kestro_catalogue    redirect_relative      list mosfet 1
+kestro_catalogue    redirect_no_location   list mosfet 1
+kestro_catalogue    redirect_303           list mosfet 0
+kestro_catalogue    cut_before_status      list mosfet 1
+kestro_catalogue    cut_mid_body           list mosfet 0
+kestro_catalogue    untrusted_certificate  list mosfet 0
+kestro_catalogue    expired_token          list mosfet 0
+
+# The Kestro's download, and the adapter's below: a package on the device only with its
+# hand-over to the wired link (35 for the unit, 24 for the adapter), init_failed otherwise.
+kestro_download     slow                   wired 35+package 8
+kestro_download     hang                   status mosfet init_failed
+kestro_download     status_400             status mosfet init_failed
+kestro_download     status_401             status mosfet init_failed
+kestro_download     status_403             status mosfet init_failed
+kestro_download     status_410             status mosfet init_failed
+kestro_download     status_418             status mosfet init_failed
+kestro_download     status_500             status mosfet init_failed
+kestro_download     no_json                status mosfet init_failed
+kestro_download     wrong_json_types       status mosfet init_failed
+kestro_download     missing_key            status mosfet init_failed
+kestro_download     redirect_301           wired 35+package 8
+kestro_download     redirect_302           wired 35+package 8
+kestro_download     redirect_307           wired 35+package 8
+kestro_download     redirect_308           wired 35+package 8
+kestro_download     redirect_other_host    status mosfet init_failed
+kestro_download     redirect_relative      wired 35+package 8
+kestro_download     redirect_no_location   wired 35+package 8
+kestro_download     redirect_303           status mosfet init_failed
+kestro_download     cut_before_status      wired 35+package 8
+kestro_download     cut_mid_body           status mosfet init_failed
+kestro_download     untrusted_certificate  status mosfet init_failed
+kestro_download     expired_token          status mosfet init_failed
+
+cordex_download     slow                   wired 24+package 12
+cordex_download     hang                   status cordex init_failed
+cordex_download     status_400             status cordex init_failed
+cordex_download     status_401             status cordex init_failed
+cordex_download     status_403             status cordex init_failed
+cordex_download     status_410             status cordex init_failed
+cordex_download     status_418             status cordex init_failed
+cordex_download     status_500             status cordex init_failed
+cordex_download     no_json                status cordex init_failed
+cordex_download     wrong_json_types       status cordex init_failed
+cordex_download     missing_key            status cordex init_failed
+cordex_download     redirect_301           wired 24+package 12
+cordex_download     redirect_302           wired 24+package 12
+cordex_download     redirect_307           wired 24+package 12
+cordex_download     redirect_308           wired 24+package 12
+cordex_download     redirect_other_host    status cordex init_failed
+cordex_download     redirect_relative      wired 24+package 12
+cordex_download     redirect_no_location   wired 24+package 12
+cordex_download     redirect_303           status cordex init_failed
+cordex_download     cut_before_status      wired 24+package 12
+cordex_download     cut_mid_body           status cordex init_failed
+cordex_download     untrusted_certificate  status cordex init_failed
+cordex_download     expired_token          status cordex init_failed
+
+# A gearbox registered to the user's unit: the register read again after a 201 shows it. The
+# other host knows no such unit (405: shown as already registered).
+gearbox_register    slow                   registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    hang                   registerEcosystemItemFailure -1+rows 1+bought 2026-03-02
+gearbox_register    status_400             registerEcosystemItemFailure 400+rows 1+bought 2026-03-02
+gearbox_register    status_401             registerEcosystemItemFailure 401+rows 1+bought 2026-03-02
+gearbox_register    status_403             registerEcosystemItemFailure 403+rows 1+bought 2026-03-02
+gearbox_register    status_410             registerEcosystemItemFailure 410+rows 1+bought 2026-03-02
+gearbox_register    status_418             registerEcosystemItemFailure 418+rows 1+bought 2026-03-02
+gearbox_register    status_500             registerEcosystemItemFailure 500+rows 1+bought 2026-03-02
+gearbox_register    no_json                registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    wrong_json_types       registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    missing_key            registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    redirect_301           registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    redirect_302           registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    redirect_307           registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    redirect_308           registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    redirect_other_host    registerEcosystemItemFailure 405+rows 1+bought 2026-03-02
+gearbox_register    redirect_relative      registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    redirect_no_location   registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    redirect_303           registerEcosystemItemFailure 303+rows 1+bought 2026-03-02
+gearbox_register    cut_before_status      registerEcosystemItemSuccess+rows 1+gearbox GB0000007001+bought 2026-03-02
+gearbox_register    cut_mid_body           registerEcosystemItemFailure -1+rows 1+bought 2026-03-02
+gearbox_register    untrusted_certificate  registerEcosystemItemFailure -1+rows 1+bought 2026-03-02
+gearbox_register    expired_token          registerEcosystemItemFailure 410+rows 1+bought 2026-03-02
+
+# A new purchase date: a 201 leads to the tagged refresh, whose answer gives the new date; any
+# other answer is the unexpected error, the date stays. Registered at the other host, the
+# refresh asks the configured one, which still holds the old date.
+purchase_date       slow                   updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       hang                   ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       status_400             ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       status_401             ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       status_403             ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       status_410             ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       status_418             ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       status_500             ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       no_json                updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       wrong_json_types       updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       missing_key            updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       redirect_301           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       redirect_302           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       redirect_307           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       redirect_308           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       redirect_other_host    updateEcosystemItemWarrantyDate+rows 1+bought 2026-03-02
+purchase_date       redirect_relative      updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       redirect_no_location   updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       redirect_303           ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       cut_before_status      updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_date       cut_mid_body           ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       untrusted_certificate  ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_date       expired_token          ecosystemUnexpectedError+rows 1+bought 2026-03-02
+
+# The refresh that ends a purchase-date change: an object without an "equipment" array (every
+# error answer with a JSON body, wrong types, missing key) changes nothing and emits nothing;
+# one that does not parse (no answer, cut, HTML, 303) empties the register with the unexpected
+# error. The other host's register is empty. untrusted_certificate lands on the registration
+# before it (the first new connection): the chain ends there.
+purchase_refresh    slow                   updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    hang                   ecosystemUnexpectedError+rows 0
+purchase_refresh    status_400             rows 1+bought 2026-03-02
+purchase_refresh    status_401             rows 1+bought 2026-03-02
+purchase_refresh    status_403             rows 1+bought 2026-03-02
+purchase_refresh    status_410             rows 1+bought 2026-03-02
+purchase_refresh    status_418             rows 1+bought 2026-03-02
+purchase_refresh    status_500             rows 1+bought 2026-03-02
+purchase_refresh    no_json                ecosystemUnexpectedError+rows 0
+purchase_refresh    wrong_json_types       rows 1+bought 2026-03-02
+purchase_refresh    missing_key            rows 1+bought 2026-03-02
+purchase_refresh    redirect_301           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    redirect_302           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    redirect_307           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    redirect_308           updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    redirect_other_host    updateEcosystemItemWarrantyDate+rows 0
+purchase_refresh    redirect_relative      updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    redirect_no_location   updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    redirect_303           ecosystemUnexpectedError+rows 0
+purchase_refresh    cut_before_status      updateEcosystemItemWarrantyDate+rows 1+bought 2026-05-04
+purchase_refresh    cut_mid_body           ecosystemUnexpectedError+rows 0
+purchase_refresh    untrusted_certificate  ecosystemUnexpectedError+rows 1+bought 2026-03-02
+purchase_refresh    expired_token          rows 1+bought 2026-03-02
+
+# A unit's usage report when it connects (untagged), and the same for a unit of the Wavlet
+# kind under its own request kind: only the messages about the unit in its answer are read
+# ("statements_sn"); a failure shows nothing. The other host has no messages for it.
+usage_report        slow                   message 12
+usage_report        hang                   -
+usage_report        status_400             -
+usage_report        status_401             -
+usage_report        status_403             -
+usage_report        status_410             -
+usage_report        status_418             -
+usage_report        status_500             -
+usage_report        no_json                -
+usage_report        wrong_json_types       -
+usage_report        missing_key            -
+usage_report        redirect_301           message 12
+usage_report        redirect_302           message 12
+usage_report        redirect_307           message 12
+usage_report        redirect_308           message 12
+usage_report        redirect_other_host    -
+usage_report        redirect_relative      message 12
+usage_report        redirect_no_location   message 12
+usage_report        redirect_303           -
+usage_report        cut_before_status      message 12
+usage_report        cut_mid_body           -
+usage_report        untrusted_certificate  -
+usage_report        expired_token          -
+
+wavlet_report       slow                   message 12
+wavlet_report       hang                   -
+wavlet_report       status_400             -
+wavlet_report       status_401             -
+wavlet_report       status_403             -
+wavlet_report       status_410             -
+wavlet_report       status_418             -
+wavlet_report       status_500             -
+wavlet_report       no_json                -
+wavlet_report       wrong_json_types       -
+wavlet_report       missing_key            -
+wavlet_report       redirect_301           message 12
+wavlet_report       redirect_302           message 12
+wavlet_report       redirect_307           message 12
+wavlet_report       redirect_308           message 12
+wavlet_report       redirect_other_host    -
+wavlet_report       redirect_relative      message 12
+wavlet_report       redirect_no_location   message 12
+wavlet_report       redirect_303           -
+wavlet_report       cut_before_status      message 12
+wavlet_report       cut_mid_body           -
+wavlet_report       untrusted_certificate  -
+wavlet_report       expired_token          -
+
+# A sign-in with a mistyped password (401), then the e-mail check that says why: a usable
+# answer gives loginFailed 2 (values that are no booleans read false: the same). Every other
+# answer is the unexpected error, never a sign-in. untrusted_certificate lands on the sign-in's
+# new connection: no answer, the forced logout.
+email_check         slow                   loginFailed 2
+email_check         hang                   unexpectedError
+email_check         status_400             unexpectedError
+email_check         status_401             unexpectedError
+email_check         status_403             unexpectedError
+email_check         status_410             unexpectedError
+email_check         status_418             unexpectedError
+email_check         status_500             unexpectedError
+email_check         no_json                unexpectedError
+email_check         wrong_json_types       loginFailed 2
+email_check         missing_key            unexpectedError
+email_check         redirect_301           loginFailed 2
+email_check         redirect_302           loginFailed 2
+email_check         redirect_307           loginFailed 2
+email_check         redirect_308           loginFailed 2
+email_check         redirect_other_host    loginFailed 2
+email_check         redirect_relative      loginFailed 2
+email_check         redirect_no_location   loginFailed 2
+email_check         redirect_303           unexpectedError
+email_check         cut_before_status      loginFailed 2
+email_check         cut_mid_body           unexpectedError
+email_check         untrusted_certificate  loginFailed 0+logoutSuccess true
+email_check         expired_token          unexpectedError
+
+# Sent ("sent": the stand-in got it), their answers not read. The block-checksum log of a unit
+# download: the package is handed on whatever the log's answer; under untrusted_certificate
+# the download takes the new connection the fault lands on and fails, so no log is sent.
+download_log        slow                   wired 35+package 24+sent
+download_log        hang                   wired 35+package 24+sent
+download_log        status_400             wired 35+package 24+sent
+download_log        status_401             wired 35+package 24+sent
+download_log        status_403             wired 35+package 24+sent
+download_log        status_410             wired 35+package 24+sent
+download_log        status_418             wired 35+package 24+sent
+download_log        status_500             wired 35+package 24+sent
+download_log        no_json                wired 35+package 24+sent
+download_log        wrong_json_types       wired 35+package 24+sent
+download_log        missing_key            wired 35+package 24+sent
+download_log        redirect_301           wired 35+package 24+sent
+download_log        redirect_302           wired 35+package 24+sent
+download_log        redirect_307           wired 35+package 24+sent
+download_log        redirect_308           wired 35+package 24+sent
+download_log        redirect_other_host    wired 35+package 24+sent
+download_log        redirect_relative      wired 35+package 24+sent
+download_log        redirect_no_location   wired 35+package 24+sent
+download_log        redirect_303           wired 35+package 24+sent
+download_log        cut_before_status      wired 35+package 24+sent
+download_log        cut_mid_body           wired 35+package 24+sent
+download_log        untrusted_certificate  status mosfet init_failed
+download_log        expired_token          wired 35+package 24+sent
+
+# The acknowledgement of the firmware type the catalogue orders (the unit holds it): the
+# catalogue's outcome whatever the acknowledgement's answer; under untrusted_certificate the
+# catalogue takes the new connection and fails (an empty list), nothing is acknowledged.
+upgrade_ack         slow                   oem 1 1 1+list mosfet 3+sent
+upgrade_ack         hang                   oem 1 1 1+list mosfet 3+sent
+upgrade_ack         status_400             oem 1 1 1+list mosfet 3+sent
+upgrade_ack         status_401             oem 1 1 1+list mosfet 3+sent
+upgrade_ack         status_403             oem 1 1 1+list mosfet 3+sent
+upgrade_ack         status_410             oem 1 1 1+list mosfet 3+sent
+upgrade_ack         status_418             oem 1 1 1+list mosfet 3+sent
+upgrade_ack         status_500             oem 1 1 1+list mosfet 3+sent
+upgrade_ack         no_json                oem 1 1 1+list mosfet 3+sent
+upgrade_ack         wrong_json_types       oem 1 1 1+list mosfet 3+sent
+upgrade_ack         missing_key            oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_301           oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_302           oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_307           oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_308           oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_other_host    oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_relative      oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_no_location   oem 1 1 1+list mosfet 3+sent
+upgrade_ack         redirect_303           oem 1 1 1+list mosfet 3+sent
+upgrade_ack         cut_before_status      oem 1 1 1+list mosfet 3+sent
+upgrade_ack         cut_mid_body           oem 1 1 1+list mosfet 3+sent
+upgrade_ack         untrusted_certificate  list mosfet 0
+upgrade_ack         expired_token          oem 1 1 1+list mosfet 3+sent
 )";
 }
 

@@ -11,6 +11,9 @@ private slots:
     void scan_data();
     void scan();
     void arbitraryBytesNeverOverrun();
+    void bytesUntilFrameCanEnd_data();
+    void bytesUntilFrameCanEnd();
+    void readerWakingAtThresholdMissesNoFrame();
 };
 
 namespace {
@@ -109,6 +112,71 @@ void TestReplyFrameScan::arbitraryBytesNeverOverrun()
         } else {
             QVERIFY(buffer.isEmpty() || quint8(buffer.at(0)) == 0xAC);
         }
+    }
+}
+
+void TestReplyFrameScan::bytesUntilFrameCanEnd_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("needed");
+    QTest::newRow("nothing yet: the shortest frame") << QByteArray() << 4;
+    QTest::newRow("start byte only") << hex("ac") << 3;
+    QTest::newRow("length known") << hex("ac09") << 7;
+    QTest::newRow("part of the frame") << hex("ac097670") << 5;
+    QTest::newRow("one byte short") << hex("ac097670302e36") << 2;
+    QTest::newRow("short length: a frame behind it") << hex("ac03") << 4;
+    QTest::newRow("noise") << hex("00") << 3;
+    QTest::newRow("long noise never below one") << hex("0000000000") << 1;
+}
+
+void TestReplyFrameScan::bytesUntilFrameCanEnd()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(int, needed);
+    QCOMPARE(::bytesUntilFrameCanEnd(buffer, 0xAC), needed);
+}
+
+void TestReplyFrameScan::readerWakingAtThresholdMissesNoFrame()
+{
+    // A reader that takes bytes only once the threshold is there accepts the same frame, after
+    // the same byte, as one that looks at every byte; random streams with many start bytes,
+    // small lengths and whole frames of the awaited letter among them.
+    quint32 seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return quint8(seed >> 16);
+    };
+    const QByteArray frame = hex("ac097670302e3661ea");
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray stream;
+        while (stream.size() < 60) {
+            const quint8 pick = next();
+            if (pick < 40)
+                stream.append(frame);
+            else
+                stream.append(char(pick < 100 ? 0xAC : pick < 160 ? pick % 12 : pick));
+        }
+        OneWireCommand eager(OneWireTarget::Cordex, OneWireCommandKind::Read, 'v');
+        QByteArray eagerBuffer;
+        int eagerEnd = -1;
+        for (int i = 0; i < stream.size() && eagerEnd < 0; ++i) {
+            eagerBuffer.append(stream.at(i));
+            if (scanReplyFrame(eagerBuffer, eager.reply))
+                eagerEnd = i + 1;
+        }
+        OneWireCommand waking(OneWireTarget::Cordex, OneWireCommandKind::Read, 'v');
+        QByteArray wakingBuffer;
+        int at = 0;
+        int wakingEnd = -1;
+        while (wakingEnd < 0 && at < stream.size()) {
+            const int take = qMin(::bytesUntilFrameCanEnd(wakingBuffer, 0xAC), int(stream.size()) - at);
+            wakingBuffer.append(stream.mid(at, take));
+            at += take;
+            if (scanReplyFrame(wakingBuffer, waking.reply))
+                wakingEnd = at;
+        }
+        QCOMPARE(wakingEnd, eagerEnd);
+        QCOMPARE(waking.reply.payload, eager.reply.payload);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -146,6 +147,7 @@ private slots:
     void portThatWillNotOpen();
     void replyAssembly_data();
     void replyAssembly();
+    void splitReplyWakesReaderOnlyWhenItCanEnd();
     void retries_data();
     void retries();
     void unitCommandWaitsForGap();
@@ -286,6 +288,25 @@ void TestSerialPortManager::replyAssembly()
         QVERIFY(back.measuredMs >= delayMs - 10);
         QVERIFY(back.measuredMs <= 200);
     }
+}
+
+void TestSerialPortManager::splitReplyWakesReaderOnlyWhenItCanEnd()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the port's read threshold is a Linux terminal setting");
+#endif
+    // The frame comes in three writes (2, 3 and 4 bytes): its first two bytes cannot end a
+    // frame, so the port reports data once five bytes are there and once the frame is whole.
+    f = std::make_unique<Fixture>();
+    f->responder.answerAlways('v', ScriptedReply{QByteArray("p0.6a"), ScriptedReply::Split});
+    QVERIFY(f->open());
+    std::atomic<int> wakes{0};
+    QObject::connect(
+        f->manager, &QIODevice::readyRead, f->manager, [&wakes] { ++wakes; }, Qt::DirectConnection);
+    f->send(command(OneWireTarget::Cordex, 'v', 500));
+    QVERIFY(f->waitForCommands(1));
+    QVERIFY(f->recorder.commands().first().command.reply.valid);
+    QVERIFY2(wakes <= 2, qPrintable(QString::number(wakes)));
 }
 
 void TestSerialPortManager::retries_data()

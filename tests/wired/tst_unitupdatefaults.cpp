@@ -7,7 +7,42 @@
 
 #include <QtTest>
 
+#include <cstring>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
+// Root reads every file through two capabilities of its threads. While this lives, the thread
+// that made it has them lowered (kept in its permitted set, so they are raised again at the
+// end) and meets file permissions as any other user does; other threads are left alone.
+class FilePermissionsHeld
+{
+public:
+    FilePermissionsHeld()
+    {
+        if (syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2];
+        std::memcpy(lowered, saved, sizeof saved);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[capability / 32].effective &= ~(1u << (capability % 32));
+        lowering = syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~FilePermissionsHeld()
+    {
+        if (lowering)
+            syscall(SYS_capset, &header, saved);
+    }
+    FilePermissionsHeld(const FilePermissionsHeld&) = delete;
+    FilePermissionsHeld& operator=(const FilePermissionsHeld&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    bool lowering = false;
+};
+
 UnitProfile profileOf(int family)
 {
     switch (family) {
@@ -193,9 +228,10 @@ void TestUnitUpdateFaults::refusedPackage()
     } else if (file == QLatin1String("unreadable")) {
         path = s.writePackage("Q3.6P", body);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        const FilePermissionsHeld permissions;
         QFile probe(path);
         if (probe.open(QIODevice::ReadOnly))
-            QSKIP("this user may read unreadable files");
+            QSKIP("this file system lets this user read a file without read permission");
     } else if (file == QLatin1String("pelvar")) {
         path = s.writePackage("Z3.6P", body);
     } else if (file == QLatin1String("garbage")) {
@@ -206,7 +242,11 @@ void TestUnitUpdateFaults::refusedPackage()
     }
     QVERIFY2(s.connectUnit(), qPrintable(s.brief()));
     const int from = s.link->log.size();
-    s.updateFromFile(path);
+    {
+        // The package is opened on this thread: for root too, its permissions hold meanwhile.
+        const FilePermissionsHeld permissions;
+        s.updateFromFile(path);
+    }
     pause(400);
     for (int i = from; i < s.link->log.size(); ++i) {
         const QString& entry = s.link->log.at(i);

@@ -58,6 +58,12 @@ public:
     void linkEnded(const void* owner) override;
 
     void addFault(Fault fault) { faults.append(fault); }
+    // The adapter without any of its own faults from now on.
+    void clearFaults()
+    {
+        faults.clear();
+        wrongEchoSent = false;
+    }
     // Leaves a characteristic out of the GATT table.
     void omit(const QString& characteristic) { omitted.insert(characteristic); }
     void setRestartMs(int ms) { restartTime = ms; }

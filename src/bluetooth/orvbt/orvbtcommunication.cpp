@@ -101,6 +101,12 @@ void OrvBtCommunication::onOTAServiceControllerDiscovered()
     emit finishConnectionProcedure(NortakService.hasService(), assumedMtu);
 }
 
+void OrvBtCommunication::connectToDevice(const QBluetoothDeviceInfo& device)
+{
+    disconnectionDelayTimer.stop();
+    BleLinkCommunication::connectToDevice(device);
+}
+
 void OrvBtCommunication::disconnectFromDevice()
 {
     disconnectionDelayTimer.start(0);

@@ -23,6 +23,9 @@ public:
     BleService OtaService;
     BleService NortakService;
 
+    // A disconnection still deferred belongs to the link this connection replaces (which is
+    // told to disconnect as it is retired): it does not reach the new one.
+    void connectToDevice(const QBluetoothDeviceInfo& device) override;
     // Disconnects on the next pass of the event loop (through the disconnection-delay timer).
     void disconnectFromDevice() override;
     // To the command service when it has the characteristic, else to the update service; a

@@ -105,26 +105,9 @@ void OrvBtQueueManager::runEvent(const BleLinkEvent& event)
             queue(OrvBtEventType::StartOta, false);
         }
         break;
-    case OrvBtEventType::Disconnected: {
-        errorTimer.stop();
-        writeTimer.stop();
-        // Nothing of this link goes to the next one (an unanswered read leaves the rest of
-        // the identity reads queued).
-        queueController().stop();
-        queueController().packetQueue.clear();
-        queueController().pendingEvents.clear();
-        communicationManager().cancelReconnect();
-        communicationManager().disconnectFromDevice();
-        // An update cut short here (its reconnection's identity read unanswered) ends as failed.
-        const bool updating = unit.upload.state != OrvBtOtaState::Idle;
-        unit.upload.state = OrvBtOtaState::Idle;
-        unit.reset();
-        endAttempt();
-        if (updating)
-            status(QStringLiteral("failure"));
-        emit updateDeviceState(QStringLiteral("orvbt"), QStringLiteral("disconnected"), QString());
+    case OrvBtEventType::Disconnected:
+        endConnection(true);
         break;
-    }
     case OrvBtEventType::StartOta:
         startOta();
         break;
@@ -135,6 +118,37 @@ void OrvBtQueueManager::runEvent(const BleLinkEvent& event)
         closeOta();
         break;
     }
+}
+
+void OrvBtQueueManager::endConnection(bool closeLink)
+{
+    OrvBtBleDevice& unit = record();
+    errorTimer.stop();
+    writeTimer.stop();
+    // Nothing of this link goes to the next one (an unanswered read leaves the rest of
+    // the identity reads queued).
+    queueController().stop();
+    queueController().packetQueue.clear();
+    queueController().pendingEvents.clear();
+    communicationManager().cancelReconnect();
+    if (closeLink)
+        communicationManager().disconnectFromDevice();
+    // An update cut short here (its reconnection's identity read unanswered) ends as failed.
+    const bool updating = unit.upload.state != OrvBtOtaState::Idle;
+    unit.upload.state = OrvBtOtaState::Idle;
+    unit.reset();
+    endAttempt();
+    if (updating)
+        status(QStringLiteral("failure"));
+    emit updateDeviceState(QStringLiteral("orvbt"), QStringLiteral("disconnected"), QString());
+}
+
+void OrvBtQueueManager::endPreviousConnection()
+{
+    // The previous link is already being replaced: the new request's connection retires its
+    // controller, so only the family's side of it is ended here.
+    if (record().connected)
+        endConnection(false);
 }
 
 void OrvBtQueueManager::startOta()
@@ -287,6 +301,13 @@ bool OrvBtQueueManager::lossHandled() const
 
 void OrvBtQueueManager::onLinkLost()
 {
+    // Outside an update, once the link is down the error that came before it has nothing left
+    // to merge: the loss ends the connection now, not when the error timer runs out, by which
+    // time a new connection to the unit may be under way.
+    if (errorTimer.isActive() && record().upload.state == OrvBtOtaState::Idle) {
+        linkLossRule();
+        return;
+    }
     if (lossHandled())
         return;
     linkLossRule();

@@ -63,6 +63,12 @@ public:
     // Tests may lower the bound on an update's reconnections.
     void setMaxReconnections(int count) { reconnectionLimit = count; }
 
+    // A connection is requested while the record still holds the previous one, whose end has
+    // not reached the family yet (its link closed or lost a moment ago): that connection ends
+    // now, with "disconnected", and nothing of it (loss handling, timers, queued packets)
+    // reaches the new one. Nothing when the record holds no connection.
+    void endPreviousConnection();
+
     OrvBtCommunicationManager& communicationManager() { return links->communicationManager; }
     OrvBtQueueController& queueController() { return links->queueController; }
 
@@ -115,6 +121,10 @@ private:
     bool lossHandled() const;
     // What a lost link means, by the update's state.
     void linkLossRule();
+    // Ends the connection: timers, queued packets and a planned reconnection stopped, an update
+    // under way reported as "failure", the record reset and "disconnected"; closeLink: the link
+    // is also closed (on the next pass of the event loop).
+    void endConnection(bool closeLink);
     // Ends the update with "failure" and the connection with "disconnected".
     void failUpdate();
     // Ends the attempt under way as failed; nothing when none is.

@@ -3,7 +3,7 @@
 #include "devicecontroller.h"
 #include "settingslist.h"
 #include "settingsmap.h"
-#include "station.h"
+#include "stationdriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +19,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-
 namespace {
 
 void report(const QString& line)
 {
-    std::fprintf(stdout, "gallery: %s\n", qPrintable(line));
-    std::fflush(stdout);
+    StationDriver::report(line);
 }
 
 // A text that is a translation id rather than words: letters and digits joined by
@@ -84,10 +81,10 @@ const char* const preferencesEntries[] = {"accountEntry",      "ecosystem_list_t
 
 // Context-menu entries that open a popup of their page (the others leave the page or the
 // program: a report page, the messenger, the help centre).
-const char* const menuPopupEntries[] = {"contextMenu_restoreDefaultSettings",
-                                        "contextMenu_restoreFactorySettings",
-                                        "contextMenu_loadOptimalSettings", "contextMenu_clearDtc",
-                                        "contextMenu_clearAll"};
+const QStringList menuPopupEntries{"contextMenu_restoreDefaultSettings",
+                                   "contextMenu_restoreFactorySettings",
+                                   "contextMenu_loadOptimalSettings", "contextMenu_clearDtc",
+                                   "contextMenu_clearAll"};
 
 } // namespace
 
@@ -118,6 +115,11 @@ GalleryDriver::GalleryDriver(QQmlApplicationEngine& qmlEngine, QQuickWindow* roo
                         report(QStringLiteral("note %1: closed untouched, it saved %2")
                                    .arg(currentShot, reason));
                 });
+        connect(controller, &DeviceController::firmwareUploadStatusChanged, this,
+                [this](const QString& device, const QString& action) {
+                    uploads << QStringLiteral("upload %1 %2").arg(device, action);
+                    report(uploads.last());
+                });
     }
     QTimer::singleShot(0, this, &GalleryDriver::run);
 }
@@ -126,7 +128,10 @@ void GalleryDriver::run()
 {
     if (!controller)
         return fail(QStringLiteral("no device controller"));
-    if (!signIn() || !bringDevice() || !visitMenuPages() || (road.userPages && !visitUserPages()))
+    if (!signIn() || !bringDevice())
+        return;
+    if (road.linkPopups ? !visitUpload()
+                        : !visitMenuPages() || (road.userPages && !visitUserPages()))
         return;
     report(QStringLiteral("done %1 pictures").arg(shots.size()));
     // The user closes the window: the closing hand-shake ends the run.
@@ -402,6 +407,8 @@ bool GalleryDriver::bringWiredUnit()
 {
     const bool holdsImage = road.device.startsWith(QLatin1String("orvik")) ||
                             road.device.startsWith(QLatin1String("pelvar"));
+    if (road.linkPopups && !shootBusyPopup())
+        return false;
     // A unit that asks for its PIN gets it typed into the PIN popup, as the user does.
     bool pinTyped = false;
     const bool connected = waitUntil([&] {
@@ -483,6 +490,8 @@ bool GalleryDriver::bringPreview()
 
 bool GalleryDriver::bringBluetoothDevice()
 {
+    if (road.linkPopups)
+        return connectOnConnectPage() && bluetoothDeviceInMenu();
     // What the device list does when the user picks a found device and types its PIN.
     const GalleryBluetoothDevice device = galleryBluetoothDevice(road.device);
     evaluate(QStringLiteral("app.discoveredDevicesListManager.discover(true)"));
@@ -512,6 +521,11 @@ bool GalleryDriver::bringBluetoothDevice()
         fail(QStringLiteral("%1 not connected").arg(road.device));
         return false;
     }
+    return bluetoothDeviceInMenu();
+}
+
+bool GalleryDriver::bluetoothDeviceInMenu()
+{
     if (!waitUntil([this] {
             QQuickItem* menu = find(QStringLiteral("deviceDropdownMenu"));
             return menu && menu->property("currentDeviceType").toString() == road.device;
@@ -549,12 +563,42 @@ bool GalleryDriver::visitMenuPages()
     return true;
 }
 
-bool GalleryDriver::visitPage(const QString& value, const QString& label)
+QString GalleryDriver::menuLabel(const QString& value) const
+{
+    QQuickItem* menu = find(QStringLiteral("applicationMenu"));
+    for (const QVariant& entry : toList(menu ? menu->property("model") : QVariant())) {
+        const QVariantMap fields = entry.toMap();
+        if (fields.value(QStringLiteral("value")).toString() == value)
+            return fields.value(QStringLiteral("label")).toString();
+    }
+    return QString();
+}
+
+bool GalleryDriver::visitPage(const QString& value, const QString& label, bool everything)
 {
     currentShot = value;
     QQuickItem* menu = find(QStringLiteral("applicationMenu"));
-    if (currentPageName() != value)
-        click(find(label, menu));
+    // The busy popup of a unit still being recognised covers the window and takes the click;
+    // a user waits for it to close.
+    waitUntil([this] {
+        for (QObject* popup : openPopups()) {
+            if (popup->objectName() == QLatin1String("BusyIndicatorPopup"))
+                return false;
+        }
+        return true;
+    });
+    if (currentPageName() != value) {
+        // A menu whose entries were just made again for the unit may still hold the old,
+        // hidden entry of the same name: click the shown one.
+        QQuickItem* entry = nullptr;
+        for (QQuickItem* candidate : menu ? menu->findChildren<QQuickItem*>(label) : QList<QQuickItem*>()) {
+            if (candidate->isVisible()) {
+                entry = candidate;
+                break;
+            }
+        }
+        click(entry ? entry : find(label, menu));
+    }
     if (!waitUntil([&] {
             auto* page = qobject_cast<QQuickItem*>(currentPage());
             return currentPageName() == value && page && page->isVisible();
@@ -567,6 +611,8 @@ bool GalleryDriver::visitPage(const QString& value, const QString& label)
     shoot(value, page);
     reportIdentity(value, value, page);
     reportShown(value, page);
+    if (!everything)
+        return true;
     visitTiles(value, page);
     visitContextMenu(value);
 
@@ -674,43 +720,56 @@ void GalleryDriver::visitTiles(const QString& page, QQuickItem* pageItem)
         auto* area = popup->property("background").value<QQuickItem*>();
         shoot(name, area ? area : popup->property("contentItem").value<QQuickItem*>());
         checkSettings(name, popup);
+        // A box's menu: what each of its entries opens, once per kind of menu (the boxes of a
+        // kind open the same popup, named after the box).
+        QStringList entries;
+        if (popup->inherits("QQuickMenu"))
+            for (const QString& entry : menuEntries(popup))
+                if (!menuEntriesSeen.contains(popup->objectName() + '/' + entry)) {
+                    menuEntriesSeen.insert(popup->objectName() + '/' + entry);
+                    entries << entry;
+                }
         closePopup(popup);
         settle();
         if (currentPageName() != page)
             problem(name, QStringLiteral("closing the popup left the page for %1").arg(currentPageName()));
+        visitMenuEntries(page + '-' + openerName, entries, [&]() -> QObject* {
+            hideNotices();
+            const QList<QObject*> open = openPopups();
+            click(opener, 0.25, 0.5);
+            return waitForNewPopup(open, 3000);
+        });
     }
 }
 
-void GalleryDriver::visitContextMenu(const QString& page)
+QStringList GalleryDriver::menuEntries(QObject* menu, const QStringList& among) const
 {
-    QQuickItem* dots = find(QStringLiteral("topToolbarDotsButton"));
-    if (!dots || !dots->isVisible())
-        return;
-    const auto openMenu = [&]() -> QObject* {
-        hideNotices();
-        const QList<QObject*> before = openPopups();
-        click(dots);
-        return waitForNewPopup(before, 3000);
-    };
-    currentShot = page + QStringLiteral("-menu");
-    QObject* menu = openMenu();
-    if (!menu) {
-        problem(currentShot, QStringLiteral("the dots button opened no menu"));
-        return;
-    }
-    shoot(currentShot, menu->property("background").value<QQuickItem*>());
-    QStringList entries;
-    for (const char* name : menuPopupEntries) {
-        QQuickItem* entry = find(QLatin1String(name), menu);
-        if (entry && entry->isVisible() && entry->isEnabled())
-            entries << QLatin1String(name);
-    }
-    closePopup(menu);
-    for (const QString& name : qAsConst(entries)) {
-        currentShot = page + '-' + name;
-        menu = openMenu();
-        if (!menu)
+    QStringList names;
+    auto* content = menu->property("contentItem").value<QQuickItem*>();
+    QList<QQuickItem*> visible;
+    collectVisible(content, visible);
+    for (QQuickItem* item : qAsConst(visible)) {
+        const QObject* action = item->property("action").value<QObject*>();
+        const QString name = action ? action->objectName() : item->objectName();
+        if (name.isEmpty() || names.contains(name) || !item->isEnabled() ||
+            (!among.isEmpty() && !among.contains(name)))
             continue;
+        if (action || item->inherits("QQuickMenuItem"))
+            names << name;
+    }
+    return names;
+}
+
+void GalleryDriver::visitMenuEntries(const QString& prefix, const QStringList& names,
+                                     const std::function<QObject*()>& openMenu)
+{
+    for (const QString& name : names) {
+        currentShot = prefix + '-' + name;
+        QObject* menu = openMenu();
+        if (!menu) {
+            problem(currentShot, QStringLiteral("the menu did not open again"));
+            continue;
+        }
         hideNotices();
         const QList<QObject*> before = openPopups();
         click(find(name, menu));
@@ -734,7 +793,31 @@ void GalleryDriver::visitContextMenu(const QString& page)
         shoot(currentShot, area ? area : popup->property("contentItem").value<QQuickItem*>());
         checkSettings(currentShot, popup);
         closePopup(popup);
+        settle();
     }
+}
+
+void GalleryDriver::visitContextMenu(const QString& page)
+{
+    QQuickItem* dots = find(QStringLiteral("topToolbarDotsButton"));
+    if (!dots || !dots->isVisible())
+        return;
+    const auto openMenu = [&]() -> QObject* {
+        hideNotices();
+        const QList<QObject*> before = openPopups();
+        click(dots);
+        return waitForNewPopup(before, 3000);
+    };
+    currentShot = page + QStringLiteral("-menu");
+    QObject* menu = openMenu();
+    if (!menu) {
+        problem(currentShot, QStringLiteral("the dots button opened no menu"));
+        return;
+    }
+    shoot(currentShot, menu->property("background").value<QQuickItem*>());
+    const QStringList entries = menuEntries(menu, menuPopupEntries);
+    closePopup(menu);
+    visitMenuEntries(page, entries, openMenu);
 }
 
 bool GalleryDriver::showPage(QQuickItem* opener, const QString& page)
@@ -998,17 +1081,7 @@ int runGalleryStation(int argc, char** argv)
         report(QStringLiteral("failed: no road %1").arg(QString::fromLocal8Bit(argv[2])));
         return GalleryDriver::failedExitCode;
     }
-    StationHooks hooks;
-    hooks.rootLoaded = [&](QQmlApplicationEngine& engine, QObject* root) {
-        auto* window = qobject_cast<QQuickWindow*>(root);
-        if (!window) {
-            report(QStringLiteral("failed: the root object is no window"));
-            QCoreApplication::exit(GalleryDriver::failedExitCode);
-            return;
-        }
+    return driveStation(argc, argv, [&](QQmlApplicationEngine& engine, QQuickWindow* window) {
         new GalleryDriver(engine, window, *road, folder);
-    };
-    const int result = runStation(argc, argv, hooks);
-    report(QStringLiteral("event loop ended with %1").arg(result));
-    return result;
+    });
 }

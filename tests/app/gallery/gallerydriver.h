@@ -1,6 +1,7 @@
 #pragma once
 
 #include "galleryroads.h"
+#include "stationdriver.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,12 +21,13 @@ class QQuickWindow;
 // Runs in the program's own process (runStation, as main runs it): takes one road as a user
 // would, opens every page that the main screen's menu offers and every popup those pages
 // open, saves a picture of each into the road's folder and tells on stdout, one line each,
-// what it saw ("gallery: ..."). The test reads those lines; the driver itself judges nothing
-// but what only the running window can tell (texts shown, the settings a popup writes).
+// what it saw (StationDriver::report). The test reads those lines and answers its asks; the
+// driver itself judges nothing but what only the running window can tell (texts shown, the
+// settings a popup writes).
 class GalleryDriver : public QObject
 {
 public:
-    static constexpr int failedExitCode = 3;
+    static constexpr int failedExitCode = StationDriver::failedExitCode;
 
     GalleryDriver(QQmlApplicationEngine& engine, QQuickWindow* window, const GalleryRoad& road,
                   QString folder);
@@ -37,11 +39,29 @@ private:
     bool bringWiredUnit();
     bool bringPreview();
     bool bringBluetoothDevice();
+    bool bluetoothDeviceInMenu();
     bool visitMenuPages();
     bool visitUserPages();
-    bool visitPage(const QString& value, const QString& label);
+    // The page pictured; with everything, also every popup its tiles, boxes and menu open.
+    bool visitPage(const QString& value, const QString& label, bool everything = true);
+    // The label of the menu's entry of that page.
+    QString menuLabel(const QString& value) const;
     void visitTiles(const QString& page, QQuickItem* pageItem);
     void visitContextMenu(const QString& page);
+    // Each entry of an open menu (reopened by openMenu for the next) clicked, what it opens
+    // pictured as <prefix>-<entry> and closed.
+    void visitMenuEntries(const QString& prefix, const QStringList& names,
+                          const std::function<QObject*()>& openMenu);
+    // The names of the enabled entries shown in an open menu, of those given (none: all).
+    QStringList menuEntries(QObject* menu, const QStringList& among = {}) const;
+
+    // The link roads (gallerylinkpopups.cpp).
+    // Asks the test for a change of its stand-ins ("plug-adapter", "replug-unit").
+    void ask(const QString& what);
+    QObject* openPopup(const QString& objectName) const;
+    bool shootBusyPopup();
+    bool connectOnConnectPage();
+    bool visitUpload();
     bool showPage(QQuickItem* opener, const QString& page);
 
     // Waits until the condition holds, the event loop running; false after timeoutMs.
@@ -82,8 +102,12 @@ private:
     DeviceController* controller = nullptr;
     QStringList statuses;
     QStringList answers;
+    // "upload <device> <action>" as the firmware installations report them.
+    QStringList uploads;
     QString currentShot = QStringLiteral("start");
     QSet<QString> shots;
+    // "<menu>/<entry>" of the boxes' menus whose entries were visited.
+    QSet<QString> menuEntriesSeen;
     int framesDrawn = 0;
 };
 

@@ -35,6 +35,11 @@ QVector<GalleryRoad> buildRoads()
     roads.last().userPages = true;
     add("account", GalleryRoad::Kind::Preview, "noaccount", "pelvar_v3", "expert");
     roads.last().userPages = true;
+    // The link's own popups: a wired unit and a Bluetooth Wavlet, each updated.
+    add("link", GalleryRoad::Kind::Wired, "link", "orvik_v3", "expert");
+    roads.last().linkPopups = true;
+    add("link", GalleryRoad::Kind::Bluetooth, "link", "wavlet", QString());
+    roads.last().linkPopups = true;
     // The same preview on a screen of twice the density.
     add("hidpi", GalleryRoad::Kind::Preview, "hidpi", "orvik_v3", "expert");
     return roads;
@@ -97,4 +102,10 @@ QString galleryPassword()
 QString galleryWiredPin()
 {
     return QStringLiteral("123456");
+}
+
+QString galleryUploadVersion(const GalleryRoad& road)
+{
+    // One above what the emulated unit (3.5) and the simulated Wavlet (3.12) run.
+    return road.kind == GalleryRoad::Kind::Bluetooth ? QStringLiteral("3.13") : QStringLiteral("3.6");
 }

@@ -21,6 +21,12 @@ struct GalleryRoad
     bool signedIn = false;
     // Also the pages of the user box (preferences and the pages it opens) and the inbox.
     bool userPages = false;
+    // In place of the menu's pages, the popups that the link opens: the busy popup while the
+    // adapter (plugged in once the main screen shows) is recognised, or the wait popup while a
+    // Bluetooth device picked on the connect page connects; then a firmware installation with
+    // its progress and, on the wired road, the unit lost and found again mid-way (the reconnect
+    // view and its abort confirmation).
+    bool linkPopups = false;
 
     // The preview choice's device and variant of a preview road ("orvik", "v3").
     QString previewDevice() const { return device.section(QLatin1Char('_'), 0, 0); }
@@ -47,6 +53,11 @@ GalleryBluetoothDevice galleryBluetoothDevice(const QString& family);
 
 // The PIN of the emulated wired Wavlet (the emulator's default).
 QString galleryWiredPin();
+
+// The version the link roads install and its package header ("Q3.6P" for the unit).
+QString galleryUploadVersion(const GalleryRoad& road);
+// The block at which the wired unit is pulled off the line during its installation.
+constexpr int galleryUploadUnplugBlock = 12;
 
 // The stand-in account of the signed-in roads.
 QString galleryEmail();

@@ -4,7 +4,14 @@
 #include "galleryvisibility.h"
 #include "gallerydriver.h"
 #include "guitestmain.h"
+#include "keepmodulesloaded.h"
 #include "programenvironment.h"
+#include "stationdriver.h"
+
+#include "cloudfirmwarerelease.h"
+#include "configuration.h"
+#include "firmwarekeyrecipe.h"
+#include "packagebuilder.h"
 
 #include "blesimserver.h"
 #include "blesimulator.h"
@@ -16,8 +23,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QEventLoop>
-#include <QTimer>
 #include <QHash>
 #include <QMap>
 #include <QFile>
@@ -31,7 +36,8 @@
 // The page gallery: the program's own run (this binary started with driverArgument is the
 // program, runStation as main runs it, with the driver of gallerydriver.h) takes each road of
 // one group (VELDA_GALLERY_GROUP) against the stand-ins hosted here: the emulated adapter and
-// unit, the simulated Bluetooth peripherals and the stand-in cloud. Each road leaves a picture
+// unit, the simulated Bluetooth peripherals and the stand-in cloud, which it changes when the
+// driver asks (the adapter plugged in, the unit put back on the line). Each road leaves a picture
 // of every page and popup under <artifacts>/gallery/<road>/ and the run an index.html that
 // shows them side by side; the test fails on whatever the driver saw broken, on any QML
 // warning on the program's stderr, on a menu that offers what the device lacks and on a
@@ -88,24 +94,17 @@ std::unique_ptr<BleSimulator> bluetoothFor(const GalleryRoad& road)
     if (road.kind != GalleryRoad::Kind::Bluetooth)
         return simulator;
     const GalleryBluetoothDevice device = galleryBluetoothDevice(road.device);
-    if (road.device == QLatin1String("wavlet"))
-        simulator->addPeripheral(
-            std::make_unique<SimWavlet>(device.address, device.name, device.serial, device.pin));
-    else if (road.device == QLatin1String("tallo"))
+    if (road.device == QLatin1String("wavlet")) {
+        auto wavlet =
+            std::make_unique<SimWavlet>(device.address, device.name, device.serial, device.pin);
+        // The version a link road installs runs after the restart.
+        wavlet->setUpdateVersion(galleryUploadVersion(road));
+        simulator->addPeripheral(std::move(wavlet));
+    } else if (road.device == QLatin1String("tallo"))
         simulator->addPeripheral(std::make_unique<SimTallo>(device.address, device.name, device.pin));
     else
         simulator->addPeripheral(std::make_unique<SimOrvBt>(device.address, device.serial, device.pin));
     return simulator;
-}
-
-// What the driver printed: its lines without the prefix.
-QStringList driverLines(const QString& output)
-{
-    QStringList lines;
-    for (const QString& line : output.split('\n'))
-        if (line.startsWith(QLatin1String("gallery: ")))
-            lines << line.mid(9);
-    return lines;
 }
 
 QStringList withPrefix(const QStringList& lines, const QString& prefix)
@@ -126,6 +125,36 @@ QStringList qmlMessages(const QString& errors)
         if (qml.match(line).hasMatch())
             found << line;
     return found;
+}
+
+// The firmware image of the link roads' installation: no all-zero trailing block.
+QByteArray uploadImage()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 24 * 128; ++i)
+        bytes.append(char((i * 7 + 5) % 251 + 1));
+    return bytes;
+}
+
+// The road's version released in the stand-in's catalogue, its package sealed with the key
+// recipe of the station's configuration.
+bool releaseUpload(const GalleryRoad& road, CloudServer& cloud, const QString& configPath)
+{
+    const QString version = galleryUploadVersion(road);
+    const bool wired = road.kind == GalleryRoad::Kind::Wired;
+    const QByteArray header = (wired ? "Q" + version + "P" : "C" + version + "A").toLatin1();
+    const Configuration configuration(configPath);
+    QString error;
+    const QByteArray package = buildFirmwarePackage(
+        2, header, uploadImage(), FirmwareKeyRecipe::parse(configuration.firmwareKeyRecipe()),
+        QByteArray(), &error);
+    if (package.isEmpty()) {
+        qWarning().noquote() << "package:" << error;
+        return false;
+    }
+    cloud.service().firmware(wired ? QStringLiteral("unit") : QStringLiteral("wavlet"))
+        << packagedRelease(version, package, uploadImage());
+    return true;
 }
 
 void writeLines(const QString& path, const QStringList& lines)
@@ -214,6 +243,8 @@ void TestGallery::runRoad(const GalleryRoad& road, const QString& folder,
     QVERIFY(cloud.config().writeStationConfig(configPath, cloud.baseAddress(), cloud.caPath(),
                                               QString::fromUtf8(templateFile.readAll())));
     environment.insert("VELDA_CONFIG", configPath);
+    if (road.linkPopups)
+        QVERIFY(releaseUpload(road, cloud, configPath));
 
     // Every road has its own simulated radio, empty but on the Bluetooth roads.
     std::unique_ptr<BleSimulator> bluetooth = bluetoothFor(road);
@@ -234,43 +265,40 @@ void TestGallery::runRoad(const GalleryRoad& road, const QString& folder,
         if (holdsSettings(road.device))
             unit->setTroubleCodes(QByteArray::fromHex("0311"));
         environment.insert("VELDA_ADAPTER_PORTS", emulator.portName());
+        if (road.linkPopups) {
+            // The installed image runs as the released version; the unit is pulled off the
+            // line at one block and put back when the driver asks. The adapter comes once the
+            // main screen shows.
+            unit->firmware.offer({uploadImage(), galleryUploadVersion(road), -1});
+            emulator.faults().add(FaultRule('D', FailureMode::UnitUnplug, galleryUploadUnplugBlock));
+            emulator.unplugAdapter();
+        }
     }
     // The screen of the high-density road's own server tells the density: nothing here scales.
     for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                                  "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_DEVICE_PIXEL_RATIO"})
         environment.remove(QLatin1String(variable));
-#ifdef VELDA_LEAK_CHECKED
-    // This binary, run as the program, ends with a small allocation of a module unloaded at exit
-    // that no suppression can name (the program's own end-to-end run has none): its leak check
-    // is off here, address and undefined-behaviour checks stay on. This test's own process
-    // keeps its leak check.
-    environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":detect_leaks=0");
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-#endif
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         environment.insert(it.key(), it.value());
 
+    // The driver's lines as they come: an "ask" changes a stand-in.
     QProcess station;
-    station.setProcessEnvironment(environment);
-    station.setProcessChannelMode(QProcess::SeparateChannels);
-    station.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(driverArgument), road.name, folder});
-    QVERIFY(station.waitForStarted(10000));
-    // The peers answer on this thread: the wait runs the event loop.
-    {
-        QEventLoop loop;
-        connect(&station, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
-                &QEventLoop::quit);
-        QTimer::singleShot(roadTimeoutMs, &loop, &QEventLoop::quit);
-        if (station.state() != QProcess::NotRunning)
-            loop.exec();
-    }
-    run.finished = station.state() == QProcess::NotRunning;
-    if (!run.finished) {
-        station.kill();
-        station.waitForFinished(5000);
-    }
-    run.output = QString::fromLocal8Bit(station.readAllStandardOutput());
+    QByteArray pending;
+    connect(&station, &QProcess::readyReadStandardOutput, &station, [&] {
+        pending += station.readAllStandardOutput();
+        for (int end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+            const QString line = QString::fromLocal8Bit(pending.left(end));
+            run.output += line + '\n';
+            if (line == QLatin1String("driver: ask plug-adapter"))
+                emulator.replugAdapter();
+            else if (line == QLatin1String("driver: ask replug-unit"))
+                emulator.replugUnit();
+        }
+    });
+    QVERIFY(startStation(station, environment,
+                         {QString::fromLatin1(driverArgument), road.name, folder}));
+    run.finished = waitForStationEnd(station, roadTimeoutMs);
+    run.output += QString::fromLocal8Bit(pending + station.readAllStandardOutput());
     run.errors = QString::fromLocal8Bit(station.readAllStandardError());
     run.exitStatus = station.exitStatus();
     run.exitCode = station.exitCode();
@@ -324,16 +352,36 @@ void TestGallery::road()
     QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems:\n" +
                                             problems.join('\n')));
 
-    // The menu offers the device's pages, and the unit pages only where they can be used.
-    const bool usable = road.kind == GalleryRoad::Kind::Preview ||
-                        (profile && profile->expertStructure());
-    QCOMPARE(withPrefix(lines, QStringLiteral("menu ")), QStringList{expectedMenu(road, usable)});
-
-    // Every offered page was pictured, at the window's size.
-    const QStringList menu = expectedMenu(road, usable).split(QLatin1Char(','));
-    for (const QString& page : menu)
-        if (!page.endsWith(QLatin1String("(inactive)")))
-            QVERIFY2(pictures.contains(page), qPrintable("no picture of " + page));
+    if (road.linkPopups) {
+        // The link's popups, each view of the installation, and its success told.
+        QStringList expected{"device_details", "FirmwareUploadPopup-upload",
+                             "FirmwareUploadPopup-success-notice"};
+        if (road.kind == GalleryRoad::Kind::Wired)
+            expected << "BusyIndicatorPopup" << "FirmwareUploadPopup-reconnect"
+                     << "FirmwareUploadPopup-abort";
+        else
+            expected << "WaitPopup";
+        for (const QString& shot : qAsConst(expected))
+            QVERIFY2(pictures.contains(shot), qPrintable("no picture of " + shot));
+        QVERIFY2(lines.contains(QStringLiteral("upload %1 success")
+                                    .arg(road.kind == GalleryRoad::Kind::Wired ? "mosfet"
+                                                                               : road.device)),
+                 qPrintable(withPrefix(lines, QStringLiteral("upload ")).join('\n')));
+        QCOMPARE(withPrefix(lines, QStringLiteral("runs ")),
+                 QStringList{galleryUploadVersion(road)});
+    } else {
+        // The menu offers the device's pages, and the unit pages only where they can be used.
+        const bool usable = road.kind == GalleryRoad::Kind::Preview ||
+                            (profile && profile->expertStructure());
+        QCOMPARE(withPrefix(lines, QStringLiteral("menu ")),
+                 QStringList{expectedMenu(road, usable)});
+        // Every offered page was pictured.
+        const QStringList menu = expectedMenu(road, usable).split(QLatin1Char(','));
+        for (const QString& page : menu)
+            if (!page.endsWith(QLatin1String("(inactive)")))
+                QVERIFY2(pictures.contains(page), qPrintable("no picture of " + page));
+    }
+    // Every picture at the window's size.
     static const QRegularExpression shotLine(
         QStringLiteral("^(\\S+) (\\d+)x(\\d+) dpr=([0-9.]+) window=(\\d+)x(\\d+)$"));
     for (const QString& shot : shots) {
@@ -354,7 +402,7 @@ void TestGallery::road()
                                ? QStringLiteral("ORVIK II")
                                : qtTrId(qPrintable(modelNameId(road)));
     QVERIFY2(module != modelNameId(road), qPrintable(modelNameId(road)));
-    {
+    if (!road.linkPopups) {
         // The model's name, or the replica's once the producer data has come (a unit whose
         // settings name the stand-in's producer and replica).
         const QString shownName =

@@ -60,7 +60,9 @@ struct Shell
     }
     bool showsLoginPage() const
     {
-        return item("loginPage")->isVisible() && !item("mainScreen")->isVisible();
+        // Behind the login page the main screen may not have been made yet.
+        const QQuickItem* mainScreen = item("mainScreen");
+        return item("loginPage")->isVisible() && !(mainScreen && mainScreen->isVisible());
     }
     UserAccount* account() const { return objects->application().userAccount(); }
     MaintenanceTool* tool() const { return objects->application().maintenanceTool(); }
@@ -150,11 +152,14 @@ void TestMainWindow::signInSwitch()
 
     Shell shell;
     QVERIFY(shell.load());
-    QVERIFY(shell.item("mainScreen") && shell.item("loginPage"));
+    QVERIFY(shell.item("loginPage"));
     if (mainScreen)
         QVERIFY(shell.showsMainScreen());
     else
         QVERIFY(shell.showsLoginPage());
+    // Behind the login page the main screen is made after the first frame, and stays hidden.
+    QVERIFY(waitFor([&shell] { return shell.item("mainScreen") != nullptr; }, 10000));
+    QCOMPARE(shell.showsMainScreen(), mainScreen);
     // The current versions of the legal texts are recorded, without showing them.
     QVERIFY(waitFor([] { return accountValue("EULA") == QLatin1String("1"); }, 5000));
     QCOMPARE(accountValue("PrivacyPolicy"),
@@ -296,8 +301,11 @@ void TestMainWindow::endingTheProgram()
                             &ApplicationManager::exitApplicationRequest);
     QVERIFY(shell.window->isVisible());
 
-    if (road == "exitApplication")
+    if (road == "exitApplication") {
+        // Behind the login page the main screen is made after the first frame.
+        QVERIFY(waitFor([&shell] { return shell.item("mainScreen") != nullptr; }, 10000));
         QVERIFY(QMetaObject::invokeMethod(shell.item("mainScreen"), "exitApplication"));
+    }
     else if (road == "finishExitApplicationRequest")
         emit shell.objects->application().finishExitApplicationRequest();
     else

@@ -31,7 +31,7 @@ MainScreenFixture {
     function createBleScreen() {
         deviceStatuses = []
         createScreen()
-        choosePage = part("choosedevice")
+        choosePage = page("choosedevice")
         choosePage.enableAddDevice = true
         return screen
     }

@@ -13,7 +13,7 @@ MainScreenFixture {
 
     function createConnectScreen() {
         createScreen()
-        choosePage = part("choosedevice")
+        choosePage = page("choosedevice")
         choosePage.enableAddDevice = true
     }
 

@@ -107,7 +107,7 @@ Item {
             verify(!findChild(wired, "savedPins_action_save").visible)
             verify(findChild(popup, "savedPins_action_save").visible)
             verify(!wired.rememberOffered)
-            verify(part("choosedevice").selectPage.pinPopup.rememberOffered)
+            verify(page("choosedevice").selectPage.pinPopup.rememberOffered)
             wired.close()
         }
     }

@@ -15,7 +15,7 @@ Item {
         function init() {
             resetBluetooth()
             createScreen()
-            choosePage = part("choosedevice")
+            choosePage = page("choosedevice")
             // The page as it opens where devices cannot be added; the main screen offers them.
             verify(choosePage.enableAddDevice)
             choosePage.enableAddDevice = false

@@ -14,7 +14,7 @@ Item {
 
         function test_refusedWhileUnitConnected() {
             createScreen()
-            choosePage = part("choosedevice")
+            choosePage = page("choosedevice")
             // The page where devices cannot be added opens on the preview choice.
             choosePage.enableAddDevice = false
             emulator.plugUnit("orvik_v3", "expert")

@@ -211,7 +211,7 @@ Item {
             dashboard.onStatementClicked(data.device, "some_action", data.reaction)
             compare(screen.pageGroup.currentPage, data.page)
             if (data.page === "cordex_details")
-                compare(part("cordex_details").getPage(), data.subPage)
+                compare(page("cordex_details").getPage(), data.subPage)
             else if (data.page === "device_details")
                 compare(screen.deviceDetailsPage.getPage(), data.subPage)
             compare(browser.openedUrls, data.url)

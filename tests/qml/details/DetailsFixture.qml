@@ -16,7 +16,7 @@ MainScreenFixture {
         compare(component.status, Component.Ready, component.errorString())
         screen = component.createObject(host, { width: host.width, height: host.height })
         verify(screen !== null)
-        details = screen.deviceDetailsPage
+        details = page("device_details")
         popup = screen.popups.firmwareUploadPopup
         app.userAccount.skipRegistrationRequest()
         tryVerify(function() { return cordex.isConnected() }, 30000)

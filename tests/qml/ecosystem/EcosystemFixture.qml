@@ -147,6 +147,8 @@ MainScreenFixture {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(host, { width: host.width, height: host.height })
         verify(window !== null)
+        // Behind the login page the main screen is made after the first frame.
+        tryVerify(function () { return window.mainScreenReady }, 10000, "main screen made")
         app.userAccount.loginRequest("tester@example.com", "pw12345", "L")
         tryVerify(function () { return window.mainScreen.visible }, 20000, "signed in")
         // The sign-in starts the port scan; the adapter's recognition covers the window with
@@ -201,7 +203,8 @@ MainScreenFixture {
     }
 
     function openPage() {
-        if (ecosystem().visible)
+        // The page is made when first shown.
+        if (ecosystem() !== null && ecosystem().visible)
             ecosystem().returnToMainPage()
         window.mainScreen.showPage("ecosystem")
         tryVerify(function () { return ecosystem().visible && mainView().visible }, 20000,

@@ -31,6 +31,8 @@ Item {
             app.userAccount.skipRegistrationRequest()
             tryVerify(function() { return cordex.isConnected() }, 30000)
             tryCompare(screen.popups.busyPopup, "visible", false, 8000)
+            // The report page is made when first shown; shown once, it follows each unit.
+            makePages(["report"])
         }
 
         function cleanupTestCase() {

@@ -87,6 +87,9 @@ TestCase {
         verify(window !== null)
         tryCompare(window, "visible", true)
         waitForRendering(window.contentItem)
+        // Behind the login page the main screen is made after the first frame.
+        var mainWindow = findChild(window.contentItem, "mainWindow")
+        tryVerify(function() { return mainWindow.mainScreenReady }, 10000, "main screen made")
         mainScreen = findChild(window.contentItem, "mainScreen")
         mailPage = findChild(mainScreen, "mail")
         verify(mailPage !== null)

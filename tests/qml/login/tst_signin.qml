@@ -40,6 +40,8 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = createTemporaryObject(component, host, { width: host.width, height: host.height })
             verify(window !== null)
+            // Behind the login page the main screen is made after the first frame.
+            tryVerify(function () { return window.mainScreenReady }, 10000, "main screen made")
             return window
         }
 

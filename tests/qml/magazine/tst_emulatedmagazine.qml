@@ -286,5 +286,26 @@ Item {
             tryCompare(view.indicator, "shownState", 1, 10000)
             verify(!view.light.visible)
         }
+
+        // A hidden page hears no sensor reply; shown again, it shows the unit's reading at once.
+        function test_boltCatchShownAgain() {
+            plug("orvik_v2_drevo", "expert")
+            storeOnUnit([[SL.Settings.MAGAZINE, 2, 0], [SL.Settings.MAGAZINE, 2, 1],
+                         [SL.Settings.MAGAZINE, 2, 2]])
+            showMagazine()
+            screen.profileBar.setProfile(0)
+            var view = magazine.boltCatchView
+            verify(emulator.setSensor("bolt_catch", 0))
+            tryCompare(view.indicator, "shownState", 1, 10000)
+            showPage("general")
+            verify(emulator.setSensor("bolt_catch", 1))
+            tryVerify(function() { return deviceController.sensorsData().digit_bolt_catch === 1 },
+                      10000)
+            compare(view.indicator.shownState, 1)
+            showMagazine()
+            compare(view.indicator.shownState, 0)
+            verify(view.light.visible)
+            verify(emulator.setSensor("bolt_catch", 0))
+        }
     }
 }

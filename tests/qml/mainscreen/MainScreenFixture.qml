@@ -74,13 +74,24 @@ TestCase {
         return item
     }
 
+    // A page of the screen. Pages are made when first shown: one not yet made is shown once
+    // first, as a user opening it makes it.
     function page(name) {
+        if (findChild(screen, name) === null)
+            makePages([name])
         return part(name)
     }
 
     function showPage(name) {
         screen.applicationMenu.setPage(name)
         compare(screen.pageGroup.currentPage, name)
+    }
+
+    // Pages are made when first shown: shows each of names once, then the page shown before.
+    function makePages(names) {
+        var before = screen.pageGroup.currentPage
+        names.forEach(showPage)
+        showPage(before)
     }
 
     function toolbar() {

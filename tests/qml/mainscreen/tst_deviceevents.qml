@@ -146,6 +146,7 @@ Item {
         }
 
         function test_bluetoothDevices(data) {
+            makePages(["device_details"])
             showPage("asg_calculator")
             status(data.device, "connected")
             compare(screen.deviceDropdownMenu.currentDeviceType, data.device)
@@ -166,6 +167,7 @@ Item {
         }
 
         function test_previewUnitConnects(data) {
+            makePages(["diagnostics", "report"])
             screen.diagnosticsPage.selectedPage = "all"
             screen.diagnosticsBar.currentSelection = "all"
             var name = qsTrId("devices_orvikv3_name")
@@ -232,6 +234,7 @@ Item {
         }
 
         function test_mosfetStatus(data) {
+            makePages(["diagnostics"])
             showPage(data.page)
             screen.diagnosticsPage.selectedPage = "all"
             screen.diagnosticsBar.currentSelection = "all"

@@ -117,7 +117,9 @@ Item {
         function test_noDevice() {
             select("wavlet", "bt")
             showPage("device_details")
-            page("device_details").firmwareType = "talloReady"
+            // The firmware-type bar's choice, which the screen hands to the page.
+            screen.firmwareTypeBar.selectionChanged("talloReady")
+            compare(page("device_details").firmwareType, "talloReady")
             screen.deviceDropdownMenu.removeDeviceFromList("wavlet")
             compare(page("device_details").thisDevice, "none")
             compare(page("device_details").firmwareType, "standard")

@@ -44,15 +44,19 @@ Item {
         }
 
         function connected() {
-            try {
-                tryCompare(screen.deviceDropdownMenu, "currentDeviceType", "mosfet", 20000)
-            } catch (failure) {
-                // What the station and the emulator hold when the unit never showed.
-                console.warn("adapter connected:", cordex.isConnected(), "unit detected:",
-                             mosfet.isDetected(), "unit on the line:", emulator.hasUnit(),
-                             "busy popup:", screen.popups.busyPopup.visible)
-                throw failure
-            }
+            var menu = screen.deviceDropdownMenu
+            var until = Date.now() + 20000
+            while (menu.currentDeviceType !== "mosfet" && Date.now() < until)
+                wait(50)
+            // What the station and the emulator hold when the unit never showed, in the failure
+            // itself: a long run has used up the warnings the test log shows.
+            if (menu.currentDeviceType !== "mosfet")
+                fail("the unit never showed (device menu: " + menu.currentDeviceType
+                     + "); adapter connected: " + cordex.isConnected() + ", unit detected: "
+                     + mosfet.isDetected() + ", unit connected: " + mosfet.isConnected()
+                     + ", unit on the line: " + emulator.hasUnit() + ", busy popup: "
+                     + screen.popups.busyPopup.visible + ", last adapter requests: "
+                     + emulator.requestLetters().slice(-40))
             verify(mosfet.isConnected())
             screen.popups.nonZevPopup.close()
             screen.popups.newerGenerationOffer.close()

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The main screen creates every page once, in its order, in one page area, and the page group
-// shows exactly one of them at a time.
+// The main screen holds every page in one page area, in its order, and the page group shows
+// exactly one of them at a time. The pages that follow the devices or the account while hidden
+// exist from the start; every other page is created when it is first shown and kept from then on.
 TestCase {
     id: testCase
     name: "MainScreen"
@@ -14,6 +15,8 @@ TestCase {
         "cordex_details", "ecosystem", "device_details"]
     readonly property var placedPages: ["dashboard", "general", "trigger", "selector",
         "magazine", "statistics", "diagnostics", "mail"]
+    readonly property var pagesAtStart: ["dashboard", "trigger", "statistics", "mail",
+        "preferences"]
 
     // The harness's window-sized item: items inside the invisible TestCase would never count
     // as visible.
@@ -34,13 +37,27 @@ TestCase {
         return null
     }
 
+    // The pages created so far, in the page area's order (a page created when first shown sits
+    // in its place holder).
     function pages() {
         var result = []
         for (var i = 0; i < pageArea.children.length; ++i) {
-            if (pageArea.children[i].pageName !== undefined)
-                result.push(pageArea.children[i])
+            var child = pageArea.children[i]
+            if (child.group !== undefined && child.objectName === child.pageName)
+                result.push(child)
+            else if (child.item !== undefined && child.item !== null)
+                result.push(child.item)
         }
         return result
+    }
+
+    function pageNames() {
+        return pages().map(function(page) { return page.pageName })
+    }
+
+    function showEveryPage() {
+        for (var i = 0; i < pageOrder.length; ++i)
+            screen.pageGroup.currentPage = pageOrder[i]
     }
 
     function visiblePages() {
@@ -59,8 +76,25 @@ TestCase {
         verify(pageArea !== null)
     }
 
+    function test_pagesMadeWhenFirstShown() {
+        compare(pageNames(), pagesAtStart)
+        screen.pageGroup.currentPage = "selector"
+        var selector = screen.pageGroup.currentItem
+        compare(selector.pageName, "selector")
+        compare(pageNames(), ["dashboard", "trigger", "selector", "statistics", "mail",
+                              "preferences"])
+        // Kept once made: the same page comes back.
+        screen.pageGroup.currentPage = "dashboard"
+        verify(!selector.visible)
+        screen.pageGroup.currentPage = "selector"
+        verify(screen.pageGroup.currentItem === selector)
+        verify(selector.visible)
+    }
+
     function test_everyPageOnceInOrder() {
-        compare(pages().map(function(page) { return page.pageName }), pageOrder)
+        showEveryPage()
+        showEveryPage()
+        compare(pageNames(), pageOrder)
         var list = pages()
         for (var i = 0; i < list.length; ++i) {
             verify(list[i].group === screen.pageGroup, list[i].pageName)
@@ -86,6 +120,7 @@ TestCase {
     }
 
     function test_pageAreaPosition() {
+        showEveryPage()
         var list = pages()
         for (var i = 0; i < list.length; ++i) {
             if (placedPages.indexOf(list[i].pageName) >= 0)

@@ -83,11 +83,23 @@ TestCase {
         window = createTemporaryObject(component, host, { width: host.width, height: host.height })
         verify(window !== null)
         verify(window.loginPage.visible)
+        // Behind the login page the main screen is made after the first frame.
+        tryVerify(function () { return window.mainScreenReady }, 10000, "main screen made")
         return window
     }
 
     function mainScreen() { return window.mainScreen }
-    function page(name) { return findChild(window.mainScreen, name) }
+    // Pages are made when first shown: one not yet made is shown once first, as a user opening
+    // it makes it.
+    function page(name) {
+        const screen = window.mainScreen
+        if (findChild(screen, name) === null) {
+            const before = screen.pageGroup.currentPage
+            screen.showPage(name)
+            screen.showPage(before)
+        }
+        return findChild(screen, name)
+    }
     function entry(pageName, name) { return findChild(page(pageName), name) }
 
     // Signs in with a booked account holding these fields (nick, name, agr, hsn).

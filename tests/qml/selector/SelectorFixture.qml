@@ -13,8 +13,11 @@ TriggerFixture {
 
     function startSelector() {
         startScreen()
+        // The page is made when first shown; shown once, it follows the unit from then on.
+        showPage("selector")
         selector = findChild(screen, "selector")
         verify(selector !== null)
+        showPage("dashboard")
     }
 
     function showSelector() {

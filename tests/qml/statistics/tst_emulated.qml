@@ -54,6 +54,8 @@ Item {
             var stats = key === "recorded" ? recordedStats() : key === "empty" ? emptyStats() : []
             plugWithStats(type, edition, version, stats)
             statsKey = wanted
+            // The connection showed another page; the boxes follow the unit only while shown.
+            showPage("statistics")
         }
 
         function forget() {
@@ -322,6 +324,21 @@ Item {
             var hot = Math.trunc(Temperature.toCelsius(150, "orvik_v3"))
             tryVerify(function() { return temperature.valueText === String(hot) }, 40000)
             tryVerify(function() { return temperature.minAvgMaxValue[2].value === hot }, 5000)
+            verify(emulator.setSensor("temperature", 195))
+        }
+
+        // The window is fed while the page is hidden; shown again, the box shows its answer at once.
+        function test_liveTemperatureWhileHidden() {
+            ensure("orvik_v3", "expert", "", "recorded")
+            steadyTemperature(195)
+            var temperature = box("temperatureBox")
+            var hot = Math.trunc(Temperature.toCelsius(150, "orvik_v3"))
+            showPage("general")
+            verify(emulator.setSensor("temperature", 150))
+            tryVerify(function() { return mosfet.averageTemperature("get_max", 0) === hot }, 10000)
+            verify(temperature.minAvgMaxValue[2].value !== hot)
+            showPage("statistics")
+            compare(temperature.minAvgMaxValue[2].value, hot)
             verify(emulator.setSensor("temperature", 195))
         }
 

@@ -3,6 +3,8 @@
 
 #include <QtQuickTest>
 
+#include <vector>
+
 #ifndef VELDA_QUICK_TEST_WITH_EMULATOR
 #define VELDA_QUICK_TEST_WITH_EMULATOR 0
 #endif
@@ -33,7 +35,22 @@ public:
     }
 };
 
-// One more level of expansion, so that the test's name is the binary's, not the macro's.
-#define VELDA_QUICK_TEST_MAIN(name) QUICK_TEST_MAIN_WITH_SETUP(name, QuickTestSetup)
+// Two levels of expansion, so that the test's name is the binary's, not the macro's.
+#define VELDA_QUICK_TEST_TEXT(name) #name
+#define VELDA_QUICK_TEST_NAME_TEXT(name) VELDA_QUICK_TEST_TEXT(name)
 
-VELDA_QUICK_TEST_MAIN(VELDA_QUICK_TEST_NAME)
+int main(int argc, char** argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    QuickTestSetup setup;
+    // No translation is loaded here, so the pages show their ids and every "%1" of an id's
+    // text warns. Without a limit on warnings, the messages of a failure late in a long run
+    // are never cut off behind them.
+    std::vector<char*> args(argv, argv + argc);
+    static char maxWarnings[] = "-maxwarnings";
+    static char unlimited[] = "0";
+    args.insert(args.begin() + 1, {maxWarnings, unlimited});
+    return quick_test_main_with_setup(int(args.size()), args.data(),
+                                      VELDA_QUICK_TEST_NAME_TEXT(VELDA_QUICK_TEST_NAME),
+                                      QUICK_TEST_SOURCE_DIR, &setup);
+}

@@ -82,8 +82,11 @@ TestCase {
     function test_2_continueWithoutAccountThenCloseWaitsForTheWiredLink() {
         window = createWindow()
         const loginPage = findChild(window.contentItem, "loginPage")
-        const mainScreen = findChild(window.contentItem, "mainScreen")
         verify(loginPage.visible)
+        // Behind the login page the main screen is made after the first frame, hidden.
+        const mainWindow = findChild(window.contentItem, "mainWindow")
+        tryVerify(function () { return mainWindow.mainScreenReady }, 10000, "main screen made")
+        const mainScreen = findChild(window.contentItem, "mainScreen")
         verify(!mainScreen.visible)
         const skip = findChild(loginPage, "account_skipRegistration")
         verify(skip !== null)

@@ -102,7 +102,7 @@ Item {
             compare(dropdown().currentDeviceType, "tallo")
             connectNew("wavlet")
             compare(dropdown().currentDeviceType, "wavlet")
-            compare(screen.deviceDetailsPage.thisDevice, "wavlet")
+            compare(page("device_details").thisDevice, "wavlet")
             mouseClick(part("deviceDropdownMenuHeader"))
             tryCompare(dropdown(), "popupOpen", true)
             var tallo = dropdownItem("tallo")
@@ -118,7 +118,7 @@ Item {
             mouseClick(tallo)
             tryCompare(dropdown(), "popupOpen", false)
             compare(dropdown().currentDeviceType, "tallo")
-            compare(screen.deviceDetailsPage.thisDevice, "tallo")
+            compare(page("device_details").thisDevice, "tallo")
 
             disconnect("tallo")
             tryCompare(dropdown(), "currentDeviceType", "wavlet", 5000)
@@ -158,7 +158,7 @@ Item {
             })
             showPage(data.page)
             dropdown().selectDeviceFromList(data.other)
-            compare(screen.deviceDetailsPage.thisDevice, data.other)
+            compare(page("device_details").thisDevice, data.other)
             compare(menuValues(), bluetoothMenu)
             compare(screen.pageGroup.currentPage, data.stays ? data.page : "dashboard")
             // Every entry of the menu opens its page on a click.
