@@ -38,8 +38,9 @@ Item {
     readonly property alias notificationBar: notificationBar
     readonly property alias popups: popups
 
-    // The pages that the device events and settings answers reach; a page that is created when
-    // first shown is null until then.
+    // The pages that the device events and settings answers reach. The four held by a slot are
+    // made when first shown: a null one has not been shown yet, and its events are taken up by
+    // the page itself from the current device state when it is made.
     readonly property alias dashboardPage: dashboardPage
     readonly property alias mailPage: mailPage
     readonly property alias triggerPage: triggerPage
